@@ -1,0 +1,67 @@
+#pragma once
+// Pixel pictures. BitmapData holds premultiplied 32-bit pixels; Bitmap shows one in the display tree.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "runtime/display.hpp"
+
+namespace rt {
+
+class BitmapData {
+ public:
+  // Pixels start at `fill` (0xAARRGGBB, not premultiplied); transparent when `transparent` is set.
+  BitmapData(int width, int height, bool transparent = true, std::uint32_t fill = 0x00000000);
+  ~BitmapData();
+  BitmapData(const BitmapData&) = delete;
+  BitmapData& operator=(const BitmapData&) = delete;
+
+  // From encoded bytes (PNG, JPEG, GIF); null when they are no picture or larger than the limits.
+  static std::shared_ptr<BitmapData> decode(std::span<const std::uint8_t> bytes, int maxWidth = 4096,
+                                            int maxHeight = 4096);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool transparent() const { return transparent_; }
+
+  // Draws an object (and its children) with the given matrix from its own coordinates into the pixels.
+  void draw(DisplayObject& source, const Matrix& matrix = {}, bool smoothing = true);
+  void fillRect(const Rect& r, std::uint32_t argb);
+  std::uint32_t getPixel32(int x, int y) const;  // 0xAARRGGBB, not premultiplied
+
+  // Raw premultiplied ARGB32 rows (Cairo's layout), for the renderer and the device.
+  std::uint8_t* data();
+  const std::uint8_t* data() const;
+  int stride() const { return stride_; }
+  // Changes each time the pixels change, so cached uses can tell.
+  std::uint64_t version() const { return version_; }
+  void touch() { ++version_; }
+  // The Cairo surface behind the pixels (cairo_surface_t*), for runtime internals.
+  void* surface() const { return surface_; }
+
+ private:
+  int width_, height_, stride_;
+  bool transparent_;
+  void* surface_;
+  std::uint64_t version_ = 1;
+};
+
+class Bitmap : public DisplayObject {
+ public:
+  explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr, bool smoothing = true);
+  const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }
+  void setBitmapData(std::shared_ptr<BitmapData> data);
+  bool smoothing() const { return smoothing_; }
+  void setSmoothing(bool s);
+  Rect contentBounds() const override;
+  bool hitsOwnContent(Point local) const override;
+
+ private:
+  std::shared_ptr<BitmapData> data_;
+  bool smoothing_;
+};
+
+}  // namespace rt

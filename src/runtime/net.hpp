@@ -1,0 +1,77 @@
+#pragma once
+// Network loading through the device: text, bytes and pictures by HTTP GET, and a reachability monitor.
+// Replies arrive on the game's thread between frames; a loader that is released cancels its request.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/bitmap.hpp"
+#include "runtime/event.hpp"
+#include "runtime/timing.hpp"
+
+namespace rt {
+
+// Loads an address. Sends "httpStatus", then "complete" with `data` set, or "ioError" with `error`.
+class UrlLoader : public EventDispatcher {
+ public:
+  UrlLoader();
+  ~UrlLoader() override;
+  void load(const std::string& url);
+  void close();  // cancels a request in flight; nothing more is sent for it
+  bool loading() const { return request_ != 0; }
+
+  std::string data;   // the body as received
+  int status = 0;     // HTTP status, 0 when there was no reply
+  std::string error;  // why it failed
+
+ private:
+  std::uint64_t request_ = 0;
+};
+
+// Loads a picture from an address or from bytes. Sends "complete" with `picture` set, or "ioError".
+class PictureLoader : public EventDispatcher {
+ public:
+  PictureLoader();
+  ~PictureLoader() override;
+  void load(const std::string& url);
+  void loadBytes(const std::vector<std::uint8_t>& bytes);
+  void close();
+
+  std::shared_ptr<BitmapData> picture;
+  std::string error;
+  std::string url;
+
+ private:
+  void decode(const std::vector<std::uint8_t>& bytes);
+  std::uint64_t request_ = 0;
+  TimeoutId pending_ = 0;
+};
+
+// Watches whether an address answers. Sends "status" whenever `available` changes, and once after the
+// first probe.
+class UrlMonitor : public EventDispatcher {
+ public:
+  explicit UrlMonitor(std::string url);
+  ~UrlMonitor() override;
+  void start();
+  void stop();
+  bool available() const { return available_; }
+  bool running() const { return running_; }
+  double pollInterval = 0;  // ms between probes while running; 0: only when the network changes
+  const std::string& url() const { return url_; }
+
+ private:
+  void probe();
+  void answered(bool ok);
+  std::string url_;
+  bool available_ = false;
+  bool running_ = false;
+  bool probed_ = false;
+  std::uint64_t request_ = 0;
+  TimeoutId next_ = 0;
+  std::uint64_t watch_ = 0;
+};
+
+}  // namespace rt

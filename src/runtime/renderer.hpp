@@ -1,0 +1,44 @@
+#pragma once
+// The caching renderer. Plain drawings are rasterised when first shown, at the size at which they show,
+// and kept in a cache of bounded size; a frame only composes cached bitmaps. While a drawing's size keeps
+// changing its nearest cached bitmap is scaled (bilinear), and it is rasterised anew once the size rests.
+// Screen, gallery and tests share this one path.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "runtime/bitmap.hpp"
+#include "runtime/display.hpp"
+
+namespace rt {
+
+struct RenderStats {
+  std::uint64_t frames = 0;
+  std::uint64_t rasterised = 0;  // drawings rasterised
+  std::size_t cacheBytes = 0;
+  std::size_t cacheEntries = 0;
+};
+
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+
+  // Draws `root` with `matrix` (root's coordinates to target pixels) over what the target holds.
+  void draw(DisplayObject& root, BitmapData& target, const Matrix& matrix, bool clearFirst,
+            std::uint32_t clearArgb = 0xff000000);
+  // Whether a later frame would differ although the scene has not changed (a size came to rest and is
+  // due to be rasterised afresh).
+  bool settling() const;
+  // Drops cached bitmaps down to half the budget (all, with `all`).
+  void trim(bool all = false);
+  void setBudget(std::size_t bytes);
+  const RenderStats& stats() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace rt

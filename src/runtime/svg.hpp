@@ -1,0 +1,56 @@
+#pragma once
+// Plain drawings of the art: a piece of SVG, drawn whole by librsvg. Asking for a piece's bounds parses
+// it once; nothing rasterises until the renderer shows it, at the size at which it shows.
+
+#include <memory>
+#include <string>
+
+#include "runtime/display.hpp"
+
+namespace rt {
+
+class SvgPiece {
+ public:
+  // `document` is a whole SVG document holding the piece (with the defs it needs); `where` names the file
+  // and line for messages.
+  SvgPiece(std::string document, std::string where);
+  ~SvgPiece();
+  SvgPiece(const SvgPiece&) = delete;
+  SvgPiece& operator=(const SvgPiece&) = delete;
+
+  const std::string& where() const { return where_; }
+  const std::string& document() const { return document_; }
+  // Bounds of the painted area in the piece's own units.
+  Rect bounds() const;
+  // Draws onto a Cairo context (cairo_t*) in the piece's units, under the context's current matrix.
+  void draw(void* cairo) const;
+  // Whether paint lies under the point (tested on a coarse alpha map).
+  bool hits(Point local) const;
+  // A number that tells pieces apart, for raster caches.
+  std::uint64_t id() const { return id_; }
+
+ private:
+  void parse() const;
+  std::string document_;
+  std::string where_;
+  std::uint64_t id_;
+  mutable void* handle_ = nullptr;  // RsvgHandle*
+  mutable std::optional<Rect> bounds_;
+  mutable std::vector<std::uint8_t> alphaMap_;
+  mutable int mapW_ = 0, mapH_ = 0;
+  mutable double mapScale_ = 0;
+};
+
+class SvgShape : public DisplayObject {
+ public:
+  explicit SvgShape(std::shared_ptr<const SvgPiece> piece);
+  const SvgPiece& piece() const { return *piece_; }
+  const std::shared_ptr<const SvgPiece>& piecePtr() const { return piece_; }
+  Rect contentBounds() const override;
+  bool hitsOwnContent(Point local) const override;
+
+ private:
+  std::shared_ptr<const SvgPiece> piece_;
+};
+
+}  // namespace rt
