@@ -7,10 +7,10 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <map>
 #include <vector>
 
 #include "runtime/callback.hpp"
@@ -100,7 +100,11 @@ enum class GesturePhase : std::uint8_t { Begin, Update, End };
 class GestureEvent : public Event {
  public:
   GestureEvent(std::string type, GesturePhase phase, Point stage, double scale, double rotation)
-      : Event(std::move(type), true, false), phase(phase), stagePoint(stage), scale(scale), rotation(rotation) {}
+      : Event(std::move(type), true, false),
+        phase(phase),
+        stagePoint(stage),
+        scale(scale),
+        rotation(rotation) {}
   std::unique_ptr<Event> clone() const override { return std::make_unique<GestureEvent>(*this); }
   GesturePhase phase;
   Point stagePoint;
