@@ -157,9 +157,11 @@ class EventDispatcher : public Object {
   EventDispatcher();
   ~EventDispatcher() override;
 
-  // Subscribes; a listener already subscribed for this type and phase is left as it is.
-  void addEventListener(std::string_view type, Listener listener, bool useCapture = false, int priority = 0);
-  void removeEventListener(std::string_view type, const Listener& listener, bool useCapture = false);
+  // Subscribes; a listener already subscribed for this type and phase is left as it is. Subclasses may
+  // replace both to keep books of what they subscribe.
+  virtual void addEventListener(std::string_view type, Listener listener, bool useCapture = false,
+                                int priority = 0);
+  virtual void removeEventListener(std::string_view type, const Listener& listener, bool useCapture = false);
   bool hasEventListener(std::string_view type) const;
   // Whether this object or, for display objects, an ancestor listens for the type.
   virtual bool willTrigger(std::string_view type) const { return hasEventListener(type); }

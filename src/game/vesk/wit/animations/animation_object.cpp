@@ -44,14 +44,22 @@ std::optional<double> AnimationObject::read(const rt::DisplayObject& t, const st
 }
 
 void AnimationObject::write(rt::DisplayObject& t, const std::string& p, double v) {
-  if (p == "x") t.setX(v);
-  else if (p == "y") t.setY(v);
-  else if (p == "scaleX") t.setScaleX(v);
-  else if (p == "scaleY") t.setScaleY(v);
-  else if (p == "rotation") t.setRotation(v);
-  else if (p == "alpha") t.setAlpha(v);
-  else if (p == "width") t.setWidth(v);
-  else if (p == "height") t.setHeight(v);
+  if (p == "x")
+    t.setX(v);
+  else if (p == "y")
+    t.setY(v);
+  else if (p == "scaleX")
+    t.setScaleX(v);
+  else if (p == "scaleY")
+    t.setScaleY(v);
+  else if (p == "rotation")
+    t.setRotation(v);
+  else if (p == "alpha")
+    t.setAlpha(v);
+  else if (p == "width")
+    t.setWidth(v);
+  else if (p == "height")
+    t.setHeight(v);
 }
 
 void AnimationObject::enlist(Animator& engine) {
@@ -154,6 +162,8 @@ void AnimationObject::kill(bool endFunctionWanted, bool linksWanted) {
   if (endFunctionWanted && endFunction) endFunction();
 }
 
-void AnimationObject::test() const { rt::log("<<<{} {}", toString(), id); }
+void AnimationObject::test() const {
+  rt::log("<<<{} {}", toString(), id);
+}
 
 }  // namespace vesk

@@ -38,7 +38,8 @@ struct AnimationOptions {
 
 class AnimationObject : public std::enable_shared_from_this<AnimationObject> {
  public:
-  AnimationObject(rt::DisplayObject& target, double durationMs, Properties targets, AnimationOptions options = {});
+  AnimationObject(rt::DisplayObject& target, double durationMs, Properties targets,
+                  AnimationOptions options = {});
 
   std::weak_ptr<rt::DisplayObject> object;
   std::string id;

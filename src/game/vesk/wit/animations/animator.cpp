@@ -28,7 +28,9 @@ Animator& Animator::main() {
   return *rt::Runtime::current().single<Animator>();
 }
 
-void Animator::setMain(const Animator&) { rt::log("I'm the one that cannot be set!{} spoke.", main().toString()); }
+void Animator::setMain(const Animator&) {
+  rt::log("I'm the one that cannot be set!{} spoke.", main().toString());
+}
 
 AnimationPtr Animator::create(rt::DisplayObject& target, double durationMs, Properties targets,
                               AnimationOptions options) {
@@ -49,9 +51,13 @@ AnimationPtr Animator::enlist(const AnimationPtr& tween) {
   return tween;
 }
 
-bool Animator::runs(const AnimationObject& tween) const { return findIn(running_, tween) != running_.end(); }
+bool Animator::runs(const AnimationObject& tween) const {
+  return findIn(running_, tween) != running_.end();
+}
 
-bool Animator::paused(const AnimationObject& tween) const { return findIn(paused_, tween) != paused_.end(); }
+bool Animator::paused(const AnimationObject& tween) const {
+  return findIn(paused_, tween) != paused_.end();
+}
 
 void Animator::removeAnimation(AnimationObject& tween) {
   auto found = findIn(running_, tween);

@@ -25,7 +25,8 @@ class Animator {
   Animator();
   ~Animator();
 
-  AnimationPtr add(rt::DisplayObject& target, double durationMs, Properties targets, AnimationOptions options = {});
+  AnimationPtr add(rt::DisplayObject& target, double durationMs, Properties targets,
+                   AnimationOptions options = {});
   AnimationPtr create(rt::DisplayObject& target, double durationMs, Properties targets,
                       AnimationOptions options = {});
   AnimationPtr enlist(const AnimationPtr& tween);

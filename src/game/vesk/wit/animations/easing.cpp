@@ -37,7 +37,8 @@ double Easing::easeInOut(double s, std::int32_t dt, double d, double step, std::
 }
 
 double Easing::elasticOut(double s, std::int32_t dt, double d, double step, std::int32_t n) {
-  return onSteps(s, dt, d, step, n, [](double t) { return elasticScale * std::sin(elasticTurn * t * t * t); });
+  return onSteps(s, dt, d, step, n,
+                 [](double t) { return elasticScale * std::sin(elasticTurn * t * t * t); });
 }
 
 double Easing::strongElasticOut(double s, std::int32_t dt, double d, double step, std::int32_t n) {

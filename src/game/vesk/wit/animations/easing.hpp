@@ -7,7 +7,8 @@
 
 namespace vesk {
 
-using EaseFunction = double (*)(double start, std::int32_t dt, double duration, double step, std::int32_t steps);
+using EaseFunction = double (*)(double start, std::int32_t dt, double duration, double step,
+                                std::int32_t steps);
 
 struct Easing {
   static double normal(double start, std::int32_t dt, double duration, double step, std::int32_t steps);
@@ -15,7 +16,8 @@ struct Easing {
   static double easeOut(double start, std::int32_t dt, double duration, double step, std::int32_t steps);
   static double easeInOut(double start, std::int32_t dt, double duration, double step, std::int32_t steps);
   static double elasticOut(double start, std::int32_t dt, double duration, double step, std::int32_t steps);
-  static double strongElasticOut(double start, std::int32_t dt, double duration, double step, std::int32_t steps);
+  static double strongElasticOut(double start, std::int32_t dt, double duration, double step,
+                                 std::int32_t steps);
 };
 
 }  // namespace vesk

@@ -22,7 +22,8 @@ class DataManager {
   // Stores the default when the name holds nothing or null; returns what the name now holds.
   nlohmann::json initData(const std::string& name, const nlohmann::json& defaultValue);
   // saveData under another name kept for its callers; the middle argument has no effect.
-  void saveAndRefresh(const std::string& name, const nlohmann::json& /*unused*/, const nlohmann::json& value) {
+  void saveAndRefresh(const std::string& name, const nlohmann::json& /*unused*/,
+                      const nlohmann::json& value) {
     saveData(name, value);
   }
 

@@ -37,7 +37,9 @@ Civil civilFromDays(std::int64_t z) {
   return {yoe + era * 400 + (m <= 2), m - 1, d};
 }
 
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 }  // namespace
 
@@ -64,8 +66,8 @@ std::uint32_t DateObject::toField(const nlohmann::json& value) {
   return static_cast<std::uint32_t>(wrapped);
 }
 
-void DateObject::setDate(std::uint32_t h, std::uint32_t mi, std::uint32_t s, std::uint32_t d, std::uint32_t mo,
-                         std::uint32_t y) {
+void DateObject::setDate(std::uint32_t h, std::uint32_t mi, std::uint32_t s, std::uint32_t d,
+                         std::uint32_t mo, std::uint32_t y) {
   hour = h, minutes = mi, seconds = s, day = d, month = mo, year = y;
 }
 
@@ -74,7 +76,8 @@ void DateObject::getDateFromString(std::string_view text, std::string_view delim
   std::size_t index = 0, start = 0;
   while (index < fields.size() && start <= text.size()) {
     std::size_t end = delimiter.empty() ? std::string_view::npos : text.find(delimiter, start);
-    std::string_view piece = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    std::string_view piece =
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     fields[index++] = toField(piece);
     if (end == std::string_view::npos) break;
     start = end + delimiter.size();
@@ -123,7 +126,9 @@ std::int64_t DateObject::instant() const {
   return static_cast<std::int64_t>(std::mktime(&t));
 }
 
-bool DateObject::isEqual(const DateObject& o) const { return toArray() == o.toArray(); }
+bool DateObject::isEqual(const DateObject& o) const {
+  return toArray() == o.toArray();
+}
 
 bool DateObject::isNewerThan(const DateObject& o) const {
   const std::uint32_t mine[] = {year, month, day, hour, minutes, seconds};
@@ -134,7 +139,9 @@ bool DateObject::isNewerThan(const DateObject& o) const {
   return false;
 }
 
-bool DateObject::isOlderThan(const DateObject& o) const { return !isNewerThan(o) && !isEqual(o); }
+bool DateObject::isOlderThan(const DateObject& o) const {
+  return !isNewerThan(o) && !isEqual(o);
+}
 
 std::array<std::int64_t, 4> DateObject::getDifference(const DateObject& o) const {
   // Held in 64 bits: a 32-bit count of milliseconds would wrap after 24 days.
@@ -156,7 +163,9 @@ void DateObject::addDay(std::uint32_t n) {
   fromDate(toDate());
 }
 
-std::array<std::uint32_t, 6> DateObject::toArray() const { return {hour, minutes, seconds, day, month, year}; }
+std::array<std::uint32_t, 6> DateObject::toArray() const {
+  return {hour, minutes, seconds, day, month, year};
+}
 
 void DateObject::fromArray(const nlohmann::json& values) {
   auto at = [&](std::size_t i) { return values.is_array() && i < values.size() ? toField(values[i]) : 0u; };
@@ -176,17 +185,19 @@ void DateObject::fromObject(const nlohmann::json& stored) {
   auto member = [&](const char* name) {
     return stored.is_object() && stored.contains(name) ? toField(stored[name]) : 0u;
   };
-  setDate(member("hour"), member("minutes"), member("seconds"), member("day"), member("month"), member("year"));
+  setDate(member("hour"), member("minutes"), member("seconds"), member("day"), member("month"),
+          member("year"));
 }
 
 nlohmann::json DateObject::toObject() const {
-  return {{"day", day}, {"hour", hour}, {"month", month}, {"minutes", minutes}, {"seconds", seconds}, {"year", year}};
+  return {{"day", day},         {"hour", hour},       {"month", month},
+          {"minutes", minutes}, {"seconds", seconds}, {"year", year}};
 }
 
 std::string DateObject::toString() const {
-  return "[Date day=" + std::to_string(day) + " hour=" + std::to_string(hour) + " month=" + std::to_string(month) +
-         " minutes=" + std::to_string(minutes) + " seconds=" + std::to_string(seconds) +
-         " year=" + std::to_string(year) + "]";
+  return "[Date day=" + std::to_string(day) + " hour=" + std::to_string(hour) +
+         " month=" + std::to_string(month) + " minutes=" + std::to_string(minutes) +
+         " seconds=" + std::to_string(seconds) + " year=" + std::to_string(year) + "]";
 }
 
 }  // namespace vesk

@@ -16,14 +16,20 @@ TimerObject::TimerObject(double interval, std::uint32_t count, TimerOptions opti
       timeleft_(interval),
       intervals_(count) {}
 
-void TimerObject::setTimeleft(double) { rt::log("Not in your power to temper with! timeleft@{}", toString()); }
+void TimerObject::setTimeleft(double) {
+  rt::log("Not in your power to temper with! timeleft@{}", toString());
+}
 
 void TimerObject::setIntervals(std::uint32_t) {
   rt::log("Not in your power to temper with! intervals@{}", toString());
 }
 
-void TimerObject::enlist() { Timekeeper::enlist(shared_from_this()); }
-void TimerObject::destroy() { Timekeeper::kill(*this); }
+void TimerObject::enlist() {
+  Timekeeper::enlist(shared_from_this());
+}
+void TimerObject::destroy() {
+  Timekeeper::kill(*this);
+}
 
 void TimerObject::tick(double elapsedMs) {
   auto keep = shared_from_this();  // a callback may kill this timer
@@ -68,7 +74,8 @@ void Timekeeper::kill(const TimerObject& timer) {
   if (!summoned()) return;
   Timekeeper& keeper = main();
   auto& timers = keeper.timers_;
-  auto found = std::find_if(timers.begin(), timers.end(), [&](const TimerPtr& t) { return t.get() == &timer; });
+  auto found =
+      std::find_if(timers.begin(), timers.end(), [&](const TimerPtr& t) { return t.get() == &timer; });
   if (found == timers.end()) return;
   timers.erase(found);
   if (timers.empty()) keeper.stop();
@@ -84,8 +91,12 @@ bool Timekeeper::registered(const TimerObject& timer) {
   return std::any_of(timers.begin(), timers.end(), [&](const TimerPtr& t) { return t.get() == &timer; });
 }
 
-std::size_t Timekeeper::count() { return summoned() ? main().timers_.size() : 0; }
-bool Timekeeper::running() { return summoned() && main().running_; }
+std::size_t Timekeeper::count() {
+  return summoned() ? main().timers_.size() : 0;
+}
+bool Timekeeper::running() {
+  return summoned() && main().running_;
+}
 
 void Timekeeper::start() {
   previousTick_ = rt::Runtime::current().now();
