@@ -1,6 +1,7 @@
 #include "runtime/library.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -47,6 +48,14 @@ void eachInner(const SymbolDef& def, const std::function<void(const SymbolDef&)>
   for (auto& child : def.children) {
     if (child.inner) eachInner(*child.inner, fn);
   }
+}
+
+// A problem's file and line, to list problems in the order of the art.
+std::pair<std::string_view, int> place(const ArtProblem& problem) {
+  std::string_view where = problem.where;
+  auto colon = where.rfind(':');
+  if (colon == std::string_view::npos) return {where, 0};
+  return {where.substr(0, colon), std::atoi(problem.where.c_str() + colon + 1)};
 }
 
 }  // namespace
@@ -96,13 +105,15 @@ std::vector<ArtProblem> Library::check(ArtCheck options) const {
         report(child.where, owner.name + ": an instance of " + child.symbol + ", which the art lacks");
       }
       if (options.drawings && child.piece) {
-        if (auto fault = child.piece->problem()) report(child.where, owner.name + ": the drawing does not read: " + *fault);
+        if (auto fault = child.piece->problem())
+          report(child.where, owner.name + ": the drawing does not read: " + *fault);
       }
     });
     if (options.classes) {
       eachInner(*def, [&](const SymbolDef& clip) {
         if (!clip.className.empty() && !classBound(clip.className)) {
-          report(clip.where, clip.name + ": bound to the class " + clip.className + ", which the game does not bind");
+          report(clip.where,
+                 clip.name + ": bound to the class " + clip.className + ", which the game does not bind");
         }
       });
     }
@@ -126,10 +137,14 @@ std::vector<ArtProblem> Library::check(ArtCheck options) const {
   for (auto& [name, def] : symbols_) {
     if (!done.count(name)) visit(*def);
   }
+  std::stable_sort(found.begin(), found.end(),
+                   [](const ArtProblem& a, const ArtProblem& b) { return place(a) < place(b); });
   return found;
 }
 
-bool Library::has(std::string_view symbol) const { return symbols_.count(symbol) > 0; }
+bool Library::has(std::string_view symbol) const {
+  return symbols_.count(symbol) > 0;
+}
 
 const SymbolDef* Library::find(std::string_view symbol) const {
   auto found = symbols_.find(symbol);
@@ -168,7 +183,9 @@ std::optional<Library::Building> Library::takeBuilding() {
   return taken;
 }
 
-bool Library::classBound(std::string_view className) { return classes().count(className) > 0; }
+bool Library::classBound(std::string_view className) {
+  return classes().count(className) > 0;
+}
 
 std::map<std::string, Library::Factory, std::less<>>& Library::classes() {
   static std::map<std::string, Factory, std::less<>> bound;
@@ -184,7 +201,9 @@ void Library::loadSounds(const std::filesystem::path& folder) {
   }
 }
 
-bool Library::hasSound(std::string_view name) const { return sounds_.count(name) > 0; }
+bool Library::hasSound(std::string_view name) const {
+  return sounds_.count(name) > 0;
+}
 
 std::filesystem::path Library::soundFile(std::string_view name) const {
   auto found = sounds_.find(name);
