@@ -12,22 +12,28 @@ constexpr std::string_view kSvgNamespace = "http://www.w3.org/2000/svg";
 constexpr std::string_view kXlinkNamespace = "http://www.w3.org/1999/xlink";
 
 // Attributes of an outermost <svg> that size the page; a drawing has no page.
-const std::set<std::string_view> kPageAttributes = {"viewBox", "width", "height", "x", "y", "version",
-                                                    "preserveAspectRatio", "baseProfile", "enable-background"};
+const std::set<std::string_view> kPageAttributes = {
+    "viewBox",          "width", "height", "x", "y", "version", "preserveAspectRatio", "baseProfile",
+    "enable-background"};
 const std::vector<std::string_view> kPlacement = {"transform", "opacity", "display", "visibility"};
 const std::vector<std::string_view> kClipping = {"clip-path", "mask", "filter"};
 
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool startsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
 
 // Attributes of our own and of editors' private namespaces mean nothing to librsvg and would not even
 // parse in a document that lacks those namespaces.
 bool foreign(std::string_view name) {
   if (startsWith(name, "data-") || startsWith(name, "xmlns")) return true;
   auto colon = name.find(':');
-  return colon != std::string_view::npos && name.substr(0, colon) != "xlink" && name.substr(0, colon) != "xml";
+  return colon != std::string_view::npos && name.substr(0, colon) != "xlink" &&
+         name.substr(0, colon) != "xml";
 }
 
-bool foreignElement(std::string_view name) { return name.find(':') != std::string_view::npos; }
+bool foreignElement(std::string_view name) {
+  return name.find(':') != std::string_view::npos;
+}
 
 void sanitise(pugi::xml_node node) {
   for (auto attribute = node.first_attribute(); attribute;) {
@@ -105,7 +111,8 @@ void externalReferences(pugi::xml_node node, std::vector<std::string>& out) {
   for (auto attribute : node.attributes()) {
     std::string_view name = attribute.name(), value = attribute.value();
     bool href = name == "href" || name == "xlink:href";
-    if (href && !value.empty() && !startsWith(value, "#") && !startsWith(value, "data:")) out.emplace_back(value);
+    if (href && !value.empty() && !startsWith(value, "#") && !startsWith(value, "data:"))
+      out.emplace_back(value);
   }
   for (auto child : node.children()) {
     if (child.type() == pugi::node_element) externalReferences(child, out);
@@ -121,7 +128,9 @@ bool within(pugi::xml_node node, pugi::xml_node ancestor) {
 
 struct StringWriter : pugi::xml_writer {
   std::string text;
-  void write(const void* data, std::size_t size) override { text.append(static_cast<const char*>(data), size); }
+  void write(const void* data, std::size_t size) override {
+    text.append(static_cast<const char*>(data), size);
+  }
 };
 
 }  // namespace
@@ -138,7 +147,8 @@ ArtDocument::ArtDocument(std::string_view text, std::string fileName)
     errorWhere_ = fileName_ + ":" + std::to_string(lineOf(result.offset));
     return;
   }
-  for (auto node : doc_.select_nodes("//*[@id]")) ids_.emplace(node.node().attribute("id").value(), node.node());
+  for (auto node : doc_.select_nodes("//*[@id]"))
+    ids_.emplace(node.node().attribute("id").value(), node.node());
   for (auto node : doc_.select_nodes("//*[local-name()='style']")) styles_.push_back(node.node());
 }
 
@@ -182,7 +192,8 @@ std::vector<pugi::xml_node> ArtDocument::referenced(const std::vector<pugi::xml_
   }
   // An element inside another that is copied anyway comes along with it.
   std::erase_if(found, [&](pugi::xml_node node) {
-    return std::any_of(found.begin(), found.end(), [&](auto other) { return other != node && within(node, other); });
+    return std::any_of(found.begin(), found.end(),
+                       [&](auto other) { return other != node && within(node, other); });
   });
   std::sort(found.begin(), found.end(), [](auto a, auto b) { return a.offset_debug() < b.offset_debug(); });
   return found;

@@ -50,8 +50,8 @@ class ArtDocument {
 
  private:
   int lineOf(std::ptrdiff_t offset) const;
-  std::vector<pugi::xml_node> referenced(const std::vector<pugi::xml_node>& nodes, const std::vector<Wrap>& chain,
-                                         PieceFaults& faults) const;
+  std::vector<pugi::xml_node> referenced(const std::vector<pugi::xml_node>& nodes,
+                                         const std::vector<Wrap>& chain, PieceFaults& faults) const;
 
   std::string text_;  // node offsets index this copy
   std::string fileName_;

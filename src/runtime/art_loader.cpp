@@ -12,8 +12,9 @@ namespace {
 
 // Elements that draw nothing where they stand: what lies in them shows only where it is referred to.
 const std::set<std::string_view> kNotDrawn = {
-    "title",  "desc",   "metadata", "defs", "style", "script", "clipPath", "mask", "linearGradient",
-    "radialGradient", "pattern", "filter", "marker", "symbol", "font", "font-face", "cursor", "view"};
+    "title",    "desc",   "metadata",       "defs",           "style",   "script",
+    "clipPath", "mask",   "linearGradient", "radialGradient", "pattern", "filter",
+    "marker",   "symbol", "font",           "font-face",      "cursor",  "view"};
 
 // Paint on an instance would not reach into the drawings of its symbol.
 const std::vector<std::string_view> kPaint = {"fill",  "stroke",    "stroke-width", "color",
@@ -66,7 +67,8 @@ class Loader : Reader {
     validate(node, Role::Symbol, def->name);
     Context context{*def, {}, {}, 1, true, {}};
     for (auto at = node.parent(); at && at != doc_.root().parent(); at = at.parent()) {
-      if (std::string_view(at.name()) != "defs") context.chain.insert(context.chain.begin(), {at, Reach::Paint});
+      if (std::string_view(at.name()) != "defs")
+        context.chain.insert(context.chain.begin(), {at, Reach::Paint});
     }
     context.chain.push_back({node, Reach::ClipRoot});
     fillClip(node, context);
@@ -97,9 +99,11 @@ class Loader : Reader {
     std::string used = instanceSymbol(node);
     if (!used.empty()) return instance(node, used, context);
     if (tag == "text" && dataAttribute(node, "field")) return text(node, context);
-    if (tag == "rect" && dataAttribute(node, "extent") && !hasAny(node, kClipMaking)) return extent(node, context);
+    if (tag == "rect" && dataAttribute(node, "extent") && !hasAny(node, kClipMaking))
+      return extent(node, context);
     bool structured = tag == "g" && hasStructure(node);
-    if (hasAny(node, kClipMaking) || (structured && hasAny(node, kChildLevel))) return inlineClip(node, context);
+    if (hasAny(node, kClipMaking) || (structured && hasAny(node, kChildLevel)))
+      return inlineClip(node, context);
     if (structured) return layer(node, context);
     drawing(node, context);
   }
@@ -116,8 +120,10 @@ class Loader : Reader {
       }
     }
     auto elements = node.children();
-    if (std::any_of(elements.begin(), elements.end(), [](auto c) { return c.type() == pugi::node_element; })) {
-      problem(node, context.def.name, "an instance of " + used + " draws its symbol; what lies inside it is not read");
+    if (std::any_of(elements.begin(), elements.end(),
+                    [](auto c) { return c.type() == pugi::node_element; })) {
+      problem(node, context.def.name,
+              "an instance of " + used + " draws its symbol; what lies inside it is not read");
     }
     context.def.children.push_back(std::move(def));
   }
@@ -143,7 +149,8 @@ class Loader : Reader {
     flush(context);
     ChildDef def = placed(node, Role::Clip, context);
     auto inner = std::make_shared<SymbolDef>();
-    inner->name = context.def.name + "/" + (def.name.empty() ? "line " + def.where.substr(def.where.rfind(':') + 1) : def.name);
+    inner->name = context.def.name + "/" +
+                  (def.name.empty() ? "line " + def.where.substr(def.where.rfind(':') + 1) : def.name);
     inner->where = def.where;
     Context innerContext{*inner, {}, {}, 1, true, {}};
     for (auto& wrap : context.chain) innerContext.chain.push_back({wrap.node, Reach::Paint});
@@ -169,8 +176,12 @@ class Loader : Reader {
 
   void layer(pugi::xml_node node, Context& context) {
     flush(context);
-    Context inner{context.def, context.chain, context.placement * ownTransform(node, context.def.name),
-                  context.alpha * opacity(node, context.def.name), context.visible && !hidden(node), {}};
+    Context inner{context.def,
+                  context.chain,
+                  context.placement * ownTransform(node, context.def.name),
+                  context.alpha * opacity(node, context.def.name),
+                  context.visible && !hidden(node),
+                  {}};
     inner.chain.push_back({node, Reach::Everything});
     walk(node, inner);
     flush(inner);
@@ -205,9 +216,11 @@ class Loader : Reader {
     def.where = doc_.where(nodes.front());
     PieceFaults faults;
     std::string document = doc_.piece(nodes, chain, nodeIsClip, faults);
-    for (auto& id : faults.missing) problem(nodes.front(), owner, "the drawing refers to #" + id + ", which the file lacks");
+    for (auto& id : faults.missing)
+      problem(nodes.front(), owner, "the drawing refers to #" + id + ", which the file lacks");
     for (auto& file : faults.external) {
-      problem(nodes.front(), owner, "the drawing refers to " + file + ": a drawing reaches only its own file");
+      problem(nodes.front(), owner,
+              "the drawing refers to " + file + ": a drawing reaches only its own file");
     }
     def.piece = std::make_shared<SvgPiece>(std::move(document), def.where);
     return def;
@@ -223,7 +236,8 @@ class Loader : Reader {
     def.visible = context.visible && !hidden(node);
     if (auto name = dataAttribute(node, "name")) {
       def.name = name.value();
-      if (!identifier(def.name)) problem(node, context.def.name, "an instance name is letters, digits, _ and - only");
+      if (!identifier(def.name))
+        problem(node, context.def.name, "an instance name is letters, digits, _ and - only");
     }
     readChildLevel(node, def, context.def.name);
     return def;

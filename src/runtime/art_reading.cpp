@@ -97,7 +97,9 @@ std::string plainText(pugi::xml_node node) {
 
 struct StringWriter : pugi::xml_writer {
   std::string text;
-  void write(const void* data, std::size_t size) override { text.append(static_cast<const char*>(data), size); }
+  void write(const void* data, std::size_t size) override {
+    text.append(static_cast<const char*>(data), size);
+  }
 };
 
 std::string markup(pugi::xml_node node) {
@@ -130,7 +132,8 @@ void Reader::problem(pugi::xml_node node, const std::string& owner, const std::s
 }
 
 template <class Read>
-auto Reader::attempt(pugi::xml_node node, const std::string& owner, Read read) -> std::optional<decltype(read())> {
+auto Reader::attempt(pugi::xml_node node, const std::string& owner, Read read)
+    -> std::optional<decltype(read())> {
   try {
     return read();
   } catch (const ArtValueError& e) {
@@ -161,7 +164,8 @@ void Reader::reportUnread(pugi::xml_node root) {
     for (auto attribute : node.attributes()) {
       std::string_view name = attribute.name();
       if (name.substr(0, 5) != "data-") continue;
-      problem(node, "", std::string(name) + " is not read here: only symbols and what lies directly in them count");
+      problem(node, "",
+              std::string(name) + " is not read here: only symbols and what lies directly in them count");
     }
   }
 }
@@ -179,7 +183,8 @@ bool Reader::readClipAttributes(pugi::xml_node node, SymbolDef& def) {
     def.stops = attempt(node, owner, [&] { return art::frames(stops.value()); }).value_or(def.stops);
   }
   if (auto whole = dataAttribute(node, "whole")) {
-    def.takesPressesWhole = attempt(node, owner, [&] { return flag(whole.value(), "data-whole"); }).value_or(false);
+    def.takesPressesWhole =
+        attempt(node, owner, [&] { return flag(whole.value(), "data-whole"); }).value_or(false);
   }
   auto frames = dataAttribute(node, "frames");
   if (!frames) return false;
@@ -226,9 +231,12 @@ void Reader::finishClip(SymbolDef& def, bool framesGiven) {
 }
 
 void Reader::checkFrames(const SymbolDef& def, const ChildDef& child) {
-  auto report = [&](const std::string& message) { problems_.push_back({child.where, def.name + ": " + message}); };
+  auto report = [&](const std::string& message) {
+    problems_.push_back({child.where, def.name + ": " + message});
+  };
   std::string last = std::to_string(def.totalFrames);
-  if (child.firstFrame > def.totalFrames) report("a child begins on frame " + std::to_string(child.firstFrame) + ", after the last frame " + last);
+  if (child.firstFrame > def.totalFrames)
+    report("a child begins on frame " + std::to_string(child.firstFrame) + ", after the last frame " + last);
   if (child.lastFrame != INT_MAX && child.lastFrame > def.totalFrames) {
     report("a child ends on frame " + std::to_string(child.lastFrame) + ", after the last frame " + last);
   }
@@ -245,8 +253,9 @@ void Reader::checkNames(const SymbolDef& def) {
     const ChildDef& child = children[i];
     for (std::size_t j = 0; j < i && !child.name.empty(); ++j) {
       if (children[j].name != child.name || !overlap(children[j], child)) continue;
-      problems_.push_back({child.where, def.name + ": two children are named " + child.name + " on frame " +
-                                            std::to_string(std::max(children[j].firstFrame, child.firstFrame))});
+      problems_.push_back(
+          {child.where, def.name + ": two children are named " + child.name + " on frame " +
+                            std::to_string(std::max(children[j].firstFrame, child.firstFrame))});
       break;
     }
     if (child.masks.empty()) continue;
@@ -254,7 +263,8 @@ void Reader::checkNames(const SymbolDef& def) {
       return &other != &child && other.name == child.masks && overlap(other, child);
     });
     if (!found) {
-      problems_.push_back({child.where, def.name + ": data-mask names " + child.masks + ", which no sibling on the same frames is called"});
+      problems_.push_back({child.where, def.name + ": data-mask names " + child.masks +
+                                            ", which no sibling on the same frames is called"});
     }
   }
 }
@@ -265,7 +275,8 @@ Matrix Reader::ownTransform(pugi::xml_node node, const std::string& owner) {
   return attempt(node, owner, [&] { return transform(text.value()); }).value_or(Matrix{});
 }
 
-double Reader::numberAttribute(pugi::xml_node node, const char* name, double fallback, const std::string& owner) {
+double Reader::numberAttribute(pugi::xml_node node, const char* name, double fallback,
+                               const std::string& owner) {
   auto text = node.attribute(name);
   if (!text) return fallback;
   std::string_view value = text.value();
@@ -304,7 +315,8 @@ TextDef Reader::textField(pugi::xml_node node, const std::string& owner) {
   TextFormat& format = field.format;
   if (auto family = inherited(node, "font-family")) {
     std::string first(trim(split(*family, ',').front()));
-    if (first.size() > 1 && (first.front() == '\'' || first.front() == '"')) first = first.substr(1, first.size() - 2);
+    if (first.size() > 1 && (first.front() == '\'' || first.front() == '"'))
+      first = first.substr(1, first.size() - 2);
     format.font = first;
   }
   if (auto size = inherited(node, "font-size")) {
@@ -325,7 +337,8 @@ TextDef Reader::textField(pugi::xml_node node, const std::string& owner) {
   });
   field.text = field.html ? markup(node) : plainText(node);
   for (auto inside : node.select_nodes(".//*")) {
-    if (hasData(inside.node())) problem(inside.node(), owner, "the parts of a text field take no data- attributes");
+    if (hasData(inside.node()))
+      problem(inside.node(), owner, "the parts of a text field take no data- attributes");
     markRead(inside.node());
   }
   return field;

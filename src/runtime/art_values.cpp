@@ -8,11 +8,17 @@
 namespace rt::art {
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
-[[noreturn]] void fail(const std::string& message) { throw ArtValueError(message); }
+[[noreturn]] void fail(const std::string& message) {
+  throw ArtValueError(message);
+}
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
 
 // Reads a number at the front of `text` and moves past it; nothing when there is none.
 std::optional<double> takeNumber(std::string_view& text) {
@@ -236,7 +242,8 @@ void fieldSettings(std::string_view text, TextDef& field) {
     if (entry.empty()) continue;
     auto colon = entry.find(':');
     std::string_view key = trim(entry.substr(0, colon));
-    std::string_view value = colon == std::string_view::npos ? std::string_view() : trim(entry.substr(colon + 1));
+    std::string_view value =
+        colon == std::string_view::npos ? std::string_view() : trim(entry.substr(colon + 1));
     if (key == "width") {
       field.width = number(value, "a field's width");
     } else if (key == "height") {

@@ -30,7 +30,8 @@ double eased(double t, double easing) {
 Keyframe at(const std::vector<Keyframe>& keys, int frame) {
   if (frame <= keys.front().frame) return keys.front();
   if (frame >= keys.back().frame) return keys.back();
-  auto next = std::upper_bound(keys.begin(), keys.end(), frame, [](int f, const Keyframe& k) { return f < k.frame; });
+  auto next =
+      std::upper_bound(keys.begin(), keys.end(), frame, [](int f, const Keyframe& k) { return f < k.frame; });
   const Keyframe& from = *(next - 1);
   double t = eased(static_cast<double>(frame - from.frame) / (next->frame - from.frame), from.easing);
   auto mix = [t](double a, double b) { return a + (b - a) * t; };
@@ -79,9 +80,15 @@ Clip::Clip() : graphics_(*this), bornTick_(currentTick()) {
 
 Clip::~Clip() = default;
 
-const std::string& Clip::symbolName() const { return def_ ? def_->name : kNoName; }
-int Clip::totalFrames() const { return def_ ? def_->totalFrames : 1; }
-const std::vector<FrameLabel>& Clip::labels() const { return def_ ? def_->labels : kNoLabels; }
+const std::string& Clip::symbolName() const {
+  return def_ ? def_->name : kNoName;
+}
+int Clip::totalFrames() const {
+  return def_ ? def_->totalFrames : 1;
+}
+const std::vector<FrameLabel>& Clip::labels() const {
+  return def_ ? def_->labels : kNoLabels;
+}
 
 std::string Clip::currentLabel() const {
   std::string label;
@@ -107,8 +114,12 @@ int Clip::frameOf(std::string_view label) const {
   return frame;
 }
 
-void Clip::play() { playing_ = true; }
-void Clip::stop() { playing_ = false; }
+void Clip::play() {
+  playing_ = true;
+}
+void Clip::stop() {
+  playing_ = false;
+}
 
 void Clip::gotoAndPlay(int frame) {
   playing_ = true;
@@ -122,8 +133,12 @@ void Clip::gotoAndStop(int frame) {
   if (frame != frame_) enter(frame);
 }
 
-void Clip::gotoAndPlay(std::string_view label) { gotoAndPlay(resolve(label)); }
-void Clip::gotoAndStop(std::string_view label) { gotoAndStop(resolve(label)); }
+void Clip::gotoAndPlay(std::string_view label) {
+  gotoAndPlay(resolve(label));
+}
+void Clip::gotoAndStop(std::string_view label) {
+  gotoAndStop(resolve(label));
+}
 
 void Clip::nextFrame() {
   playing_ = false;
@@ -143,7 +158,9 @@ void Clip::addFrameScript(int frame, Action script) {
   }
 }
 
-void Clip::setExtent(std::optional<Rect> e) { extent_ = e; }
+void Clip::setExtent(std::optional<Rect> e) {
+  extent_ = e;
+}
 
 Rect Clip::contentBounds() const {
   Rect all = Container::contentBounds();
@@ -152,7 +169,9 @@ Rect Clip::contentBounds() const {
   return all;
 }
 
-bool Clip::hitsOwnContent(Point local) const { return !graphics_.empty() && graphics_.hits(local); }
+bool Clip::hitsOwnContent(Point local) const {
+  return !graphics_.empty() && graphics_.hits(local);
+}
 
 void Clip::advance() {
   if (!playing_ || totalFrames() <= 1) return;
@@ -204,7 +223,8 @@ Clip::Built Clip::buildFrame(int frame) {
     if (!present[i]) {
       DisplayPtr child = makeChild(def);
       insertChild(i, child);
-      built_.insert(std::upper_bound(built_.begin(), built_.end(), i, [](std::size_t n, auto& e) { return n < e.first; }),
+      built_.insert(std::upper_bound(built_.begin(), built_.end(), i,
+                                     [](std::size_t n, auto& e) { return n < e.first; }),
                     {i, child});
       if (auto clip = std::dynamic_pointer_cast<Clip>(child)) fresh.push_back(clip);
       newMasks = newMasks || !def.masks.empty() || !def.name.empty();
@@ -301,7 +321,9 @@ void Clip::runScript(int frame) {
   script();
 }
 
-bool Clip::stopsOn(int frame) const { return def_ && std::binary_search(def_->stops.begin(), def_->stops.end(), frame); }
+bool Clip::stopsOn(int frame) const {
+  return def_ && std::binary_search(def_->stops.begin(), def_->stops.end(), frame);
+}
 
 int Clip::resolve(std::string_view label) const {
   int frame = frameOf(label);
@@ -309,6 +331,8 @@ int Clip::resolve(std::string_view label) const {
   return frame;
 }
 
-int Clip::clampFrame(int frame) const { return std::clamp(frame, 1, totalFrames()); }
+int Clip::clampFrame(int frame) const {
+  return std::clamp(frame, 1, totalFrames());
+}
 
 }  // namespace rt
