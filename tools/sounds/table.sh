@@ -8,8 +8,8 @@
 # "#" starts a comment.
 
 SOUNDS_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-SOUNDS_DIR="$SOUNDS_ROOT/assets/sounds"
-SOUNDS_SRC="$SOUNDS_DIR/src"
+SOUNDS_DIR="${SOUNDS_DIR:-$SOUNDS_ROOT/assets/sounds}"
+SOUNDS_SRC="${SOUNDS_SRC:-$SOUNDS_DIR/src}"
 SOUNDS_TABLE="${SOUNDS_TABLE:-$SOUNDS_SRC/sounds.tsv}"
 SOUNDS_RATE=44100
 
