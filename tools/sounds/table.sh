@@ -1,4 +1,5 @@
 # The table of game sounds, shared by tools/sounds/render and tools/sounds/verify. Sourced, not run.
+# shellcheck shell=bash disable=SC2034  # the variables are for the scripts that source this
 #
 # assets/sounds/src/sounds.tsv has one sound a line, in tab-separated columns
 #   NAME  CLASS  PLAY  SOURCE  OPTIONS  PURPOSE
