@@ -113,7 +113,7 @@ class Loader : Reader {
     ChildDef def = placed(node, Role::Instance, context);
     def.symbol = used;
     if (std::string_view(node.name()) == "use") def.matrix = def.matrix * useOffset(node, context.def.name);
-    def.takesPressesWhole = static_cast<bool>(dataAttribute(node, "whole"));
+    def.takesPressesWhole = flagAttribute(node, "whole", context.def.name);
     for (auto paint : kPaint) {
       if (node.attribute(paint.data())) {
         problem(node, context.def.name, std::string(paint) + " on an instance does not reach into " + used);
@@ -139,6 +139,7 @@ class Loader : Reader {
 
   void extent(pugi::xml_node node, Context& context) {
     validate(node, Role::Extent, context.def.name);
+    flagAttribute(node, "extent", context.def.name);
     auto box = rectangle(node, context.def.name);
     if (!box) return;
     Rect placedBox = (context.placement * ownTransform(node, context.def.name)).apply(*box);
@@ -163,7 +164,7 @@ class Loader : Reader {
       fillClip(node, innerContext);
     } else {
       bool framesGiven = readClipAttributes(node, *inner);
-      if (tag == "rect" && dataAttribute(node, "extent")) {
+      if (tag == "rect" && flagAttribute(node, "extent", inner->name)) {
         inner->extent = rectangle(node, inner->name);
       } else {
         inner->children.push_back(shape({node}, innerContext.chain, true, inner->name));

@@ -182,10 +182,7 @@ bool Reader::readClipAttributes(pugi::xml_node node, SymbolDef& def) {
   if (auto stops = dataAttribute(node, "stops")) {
     def.stops = attempt(node, owner, [&] { return art::frames(stops.value()); }).value_or(def.stops);
   }
-  if (auto whole = dataAttribute(node, "whole")) {
-    def.takesPressesWhole =
-        attempt(node, owner, [&] { return flag(whole.value(), "data-whole"); }).value_or(false);
-  }
+  def.takesPressesWhole = flagAttribute(node, "whole", owner);
   auto frames = dataAttribute(node, "frames");
   if (!frames) return false;
   auto count = attempt(node, owner, [&] { return frameNumber(frames.value(), "data-frames"); });
@@ -267,6 +264,12 @@ void Reader::checkNames(const SymbolDef& def) {
                                             ", which no sibling on the same frames is called"});
     }
   }
+}
+
+bool Reader::flagAttribute(pugi::xml_node node, std::string_view key, const std::string& owner) {
+  auto attribute = dataAttribute(node, key);
+  if (!attribute) return false;
+  return attempt(node, owner, [&] { return flag(attribute.value(), attribute.name()); }).value_or(true);
 }
 
 Matrix Reader::ownTransform(pugi::xml_node node, const std::string& owner) {

@@ -54,6 +54,9 @@ class Reader {
   // Where the field's box lies from the text's anchor point (x, y on the baseline).
   Matrix textBoxOffset(pugi::xml_node node, const TextDef& field, const std::string& owner);
 
+  // Whether the element carries the flag attribute; a value other than empty or true is a problem.
+  bool flagAttribute(pugi::xml_node node, std::string_view key, const std::string& owner);
+
   const ArtDocument& doc_;
 
  private:

@@ -35,6 +35,11 @@ class Library {
  public:
   using Factory = std::function<std::shared_ptr<Clip>()>;
 
+  Library() = default;
+  // Clips keep a pointer to the library that made them, to build their frames' children.
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+
   // Reads every .svg file below the folder, in name order; problems are collected, not thrown.
   void loadFolder(const std::filesystem::path& folder);
   void loadFile(const std::filesystem::path& file);
