@@ -15,18 +15,22 @@
 namespace rt {
 namespace {
 
-cairo_surface_t* surfaceOf(void* s) { return static_cast<cairo_surface_t*>(s); }
+cairo_surface_t* surfaceOf(void* s) {
+  return static_cast<cairo_surface_t*>(s);
+}
 
 // Encoded pictures are fed to the decoder in slices, so that a refused size stops it early.
 constexpr std::size_t kDecodeSlice = 64 * 1024;
 constexpr std::array<const char*, 3> kDecodedFormats = {"png", "jpeg", "gif"};
 
 void setSource(cairo_t* cr, std::uint32_t argb) {
-  cairo_set_source_rgba(cr, ((argb >> 16) & 0xff) / 255.0, ((argb >> 8) & 0xff) / 255.0, (argb & 0xff) / 255.0,
-                        (argb >> 24) / 255.0);
+  cairo_set_source_rgba(cr, ((argb >> 16) & 0xff) / 255.0, ((argb >> 8) & 0xff) / 255.0,
+                        (argb & 0xff) / 255.0, (argb >> 24) / 255.0);
 }
 
-std::uint8_t premultiply(std::uint8_t c, std::uint8_t a) { return static_cast<std::uint8_t>((c * a + 127) / 255); }
+std::uint8_t premultiply(std::uint8_t c, std::uint8_t a) {
+  return static_cast<std::uint8_t>((c * a + 127) / 255);
+}
 
 // What the size-prepared notice learned of a picture before its pixels were decoded.
 struct DecodeCheck {
@@ -43,7 +47,7 @@ void checkSize(GdkPixbufLoader* loader, int width, int height, gpointer data) {
   g_free(name);
   if (!known || width < 1 || height < 1 || width > check->maxWidth || height > check->maxHeight) {
     check->refused = true;
-    gdk_pixbuf_loader_set_size(loader, 1, 1);  // keeps the decoder from allocating the full picture
+    gdk_pixbuf_loader_set_size(loader, 0, 0);  // no size at all stops the decoder before it allocates
   }
 }
 
@@ -59,7 +63,8 @@ GdkPixbuf* decodePixbuf(std::span<const std::uint8_t> bytes, DecodeCheck& check)
   ok = gdk_pixbuf_loader_close(loader, nullptr) && ok;
   GdkPixbuf* pixbuf = nullptr;
   if (ok && !check.refused) {
-    if (GdkPixbuf* frame = gdk_pixbuf_loader_get_pixbuf(loader)) pixbuf = gdk_pixbuf_apply_embedded_orientation(frame);
+    if (GdkPixbuf* frame = gdk_pixbuf_loader_get_pixbuf(loader))
+      pixbuf = gdk_pixbuf_apply_embedded_orientation(frame);
   }
   g_object_unref(loader);
   return pixbuf;
@@ -98,9 +103,12 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
   if (fill >> 24 || !transparent) fillRect({0, 0, double(width), double(height)}, fill);
 }
 
-BitmapData::~BitmapData() { cairo_surface_destroy(surfaceOf(surface_)); }
+BitmapData::~BitmapData() {
+  cairo_surface_destroy(surfaceOf(surface_));
+}
 
-std::shared_ptr<BitmapData> BitmapData::decode(std::span<const std::uint8_t> bytes, int maxWidth, int maxHeight) {
+std::shared_ptr<BitmapData> BitmapData::decode(std::span<const std::uint8_t> bytes, int maxWidth,
+                                               int maxHeight) {
   DecodeCheck check{std::min(maxWidth, maxSide), std::min(maxHeight, maxSide)};
   GdkPixbuf* pixbuf = decodePixbuf(bytes, check);
   if (!pixbuf) return nullptr;
@@ -162,7 +170,8 @@ const std::uint8_t* BitmapData::data() const {
   return cairo_image_surface_get_data(surfaceOf(surface_));
 }
 
-Bitmap::Bitmap(std::shared_ptr<BitmapData> data, bool smoothing) : data_(std::move(data)), smoothing_(smoothing) {}
+Bitmap::Bitmap(std::shared_ptr<BitmapData> data, bool smoothing)
+    : data_(std::move(data)), smoothing_(smoothing) {}
 
 void Bitmap::setBitmapData(std::shared_ptr<BitmapData> data) {
   data_ = std::move(data);

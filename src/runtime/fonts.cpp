@@ -88,7 +88,11 @@ Fonts& theFonts() {
 
 }  // namespace
 
-PangoContext* context() { return theFonts().context; }
-bool ownFontsLoaded() { return theFonts().own; }
+PangoContext* context() {
+  return theFonts().context;
+}
+bool ownFontsLoaded() {
+  return theFonts().own;
+}
 
 }  // namespace rt::fonts

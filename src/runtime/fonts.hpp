@@ -3,7 +3,7 @@
 // text looks the same whatever fonts the user has. One font map for the whole program, used on the game's
 // thread only; text fields make their layouts from the context it hands out.
 
-#include <pango/pango.h>
+using PangoContext = struct _PangoContext;
 
 namespace rt::fonts {
 

@@ -23,7 +23,8 @@ bool isGeometry(const DrawRecord& r) {
 }
 
 cairo_pattern_t* patternOf(const BitmapPattern& p) {
-  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(static_cast<cairo_surface_t*>(p.bitmap->surface()));
+  cairo_pattern_t* pattern =
+      cairo_pattern_create_for_surface(static_cast<cairo_surface_t*>(p.bitmap->surface()));
   Matrix m = p.matrix.inverted();  // Cairo maps drawing space to pattern space
   cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
   cairo_pattern_set_matrix(pattern, &cm);
@@ -72,7 +73,8 @@ void trace(cairo_t* cr, const DrawRecord& r, Point& pen) {
     // The quadratic curve as the cubic one that Cairo draws.
     constexpr double k = 2.0 / 3.0;
     cairo_curve_to(cr, pen.x + k * (q->control.x - pen.x), pen.y + k * (q->control.y - pen.y),
-                   q->to.x + k * (q->control.x - q->to.x), q->to.y + k * (q->control.y - q->to.y), q->to.x, q->to.y);
+                   q->to.x + k * (q->control.x - q->to.x), q->to.y + k * (q->control.y - q->to.y), q->to.x,
+                   q->to.y);
     pen = q->to;
   } else if (auto* c = as<gfx::Circle>(r)) {
     if (c->radius <= 0) return;
@@ -150,27 +152,31 @@ class Painter {
   }
 
   // Strokes the lines of a run of records, changing line style where the records do. The outline of a
-  // fill (`closing`) is closed back to where it began.
+  // fill (`closing`) is closed back to where it began. Every segment is stroked on its own, so a painting
+  // that grows a segment at a time looks the same as one painted whole.
   void stroke(std::size_t from, std::size_t to, bool closing) {
-    cairo_new_path(cr_);
     Point start = at_.pen;
     auto close = [&] {
-      if (closing && at_.pen != start) trace(cr_, gfx::LineTo{start}, at_.pen);
+      if (closing && at_.pen != start) segment(gfx::LineTo{start});
     };
     for (std::size_t k = from; k < to && !hit_; ++k) {
       const DrawRecord& r = records_[k];
       if (auto* style = as<gfx::LineStyle>(r)) {
-        flush();
         at_.line = *style;
       } else if (auto* move = as<gfx::MoveTo>(r)) {
         close();
-        trace(cr_, r, at_.pen);
-        start = move->to;
+        at_.pen = start = move->to;
       } else if (isGeometry(r)) {
-        trace(cr_, r, at_.pen);
+        segment(r);
       }
     }
     close();
+  }
+
+  void segment(const DrawRecord& r) {
+    cairo_new_path(cr_);
+    cairo_move_to(cr_, at_.pen.x, at_.pen.y);
+    trace(cr_, r, at_.pen);
     flush();
   }
 
@@ -188,8 +194,6 @@ class Painter {
       }
     }
     cairo_new_path(cr_);
-    // Keep the pen as the start of the next stroke of the run.
-    cairo_move_to(cr_, at_.pen.x, at_.pen.y);
   }
 
   cairo_t* cr_;
@@ -210,7 +214,8 @@ std::optional<double> curveExtreme(double p0, double c, double p1) {
 
 Rect boxOf(const std::vector<Point>& points) {
   double l = points[0].x, t = points[0].y, r = l, b = t;
-  for (const Point& p : points) l = std::min(l, p.x), t = std::min(t, p.y), r = std::max(r, p.x), b = std::max(b, p.y);
+  for (const Point& p : points)
+    l = std::min(l, p.x), t = std::min(t, p.y), r = std::max(r, p.x), b = std::max(b, p.y);
   return {l, t, r - l, b - t};
 }
 
@@ -261,7 +266,8 @@ void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha) {
   append(gfx::LineStyle{std::isfinite(thickness) ? thickness : 0, color, alpha, std::nullopt});
 }
 
-void Graphics::lineBitmapStyle(std::shared_ptr<BitmapData> bitmap, const Matrix& matrix, bool repeat, bool smooth) {
+void Graphics::lineBitmapStyle(std::shared_ptr<BitmapData> bitmap, const Matrix& matrix, bool repeat,
+                               bool smooth) {
   BitmapPattern pattern{std::move(bitmap), matrix, repeat, smooth};
   // Usually right after lineStyle: the pattern joins that record.
   if (!records_.empty()) {
@@ -283,17 +289,30 @@ void Graphics::lineBitmapStyle(std::shared_ptr<BitmapData> bitmap, const Matrix&
   append(style);
 }
 
-void Graphics::beginFill(std::uint32_t color, double alpha) { append(gfx::Fill{color, alpha, std::nullopt}); }
+void Graphics::beginFill(std::uint32_t color, double alpha) {
+  append(gfx::Fill{color, alpha, std::nullopt});
+}
 
-void Graphics::beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix& matrix, bool repeat, bool smooth) {
+void Graphics::beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix& matrix, bool repeat,
+                               bool smooth) {
   append(gfx::Fill{0, 1, BitmapPattern{std::move(bitmap), matrix, repeat, smooth}});
 }
 
-void Graphics::endFill() { append(gfx::EndFill{}); }
-void Graphics::moveTo(double x, double y) { append(gfx::MoveTo{{x, y}}); }
-void Graphics::lineTo(double x, double y) { append(gfx::LineTo{{x, y}}); }
-void Graphics::curveTo(double cx, double cy, double x, double y) { append(gfx::CurveTo{{cx, cy}, {x, y}}); }
-void Graphics::drawCircle(double x, double y, double radius) { append(gfx::Circle{{x, y}, radius}); }
+void Graphics::endFill() {
+  append(gfx::EndFill{});
+}
+void Graphics::moveTo(double x, double y) {
+  append(gfx::MoveTo{{x, y}});
+}
+void Graphics::lineTo(double x, double y) {
+  append(gfx::LineTo{{x, y}});
+}
+void Graphics::curveTo(double cx, double cy, double x, double y) {
+  append(gfx::CurveTo{{cx, cy}, {x, y}});
+}
+void Graphics::drawCircle(double x, double y, double radius) {
+  append(gfx::Circle{{x, y}, radius});
+}
 void Graphics::drawEllipse(double x, double y, double width, double height) {
   append(gfx::Ellipse{{x, y, width, height}});
 }

@@ -14,7 +14,9 @@ Raster::Raster(int x0, int y0, int width, int height, double sx, double sy)
       sx(sx),
       sy(sy) {}
 
-Raster::~Raster() { cairo_surface_destroy(surface); }
+Raster::~Raster() {
+  cairo_surface_destroy(surface);
+}
 
 std::size_t Raster::bytes() const {
   return static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) * static_cast<std::size_t>(height);
@@ -24,14 +26,17 @@ bool Raster::covers(int ax, int ay, int bx, int by) const {
   return ax >= x0 && ay >= y0 && bx <= x0 + width && by <= y0 + height;
 }
 
-double RasterCache::quantised(double scale) { return std::round(scale * scaleSteps) / scaleSteps; }
+double RasterCache::quantised(double scale) {
+  return std::round(scale * scaleSteps) / scaleSteps;
+}
 
 RasterCache::Key RasterCache::keyOf(SourceKey source, double sx, double sy) {
   return {source, std::llround(sx * scaleSteps), std::llround(sy * scaleSteps)};
 }
 
 std::size_t RasterCache::KeyHash::operator()(const Key& k) const {
-  return SourceHash{}(k.source) ^ (std::hash<std::int64_t>{}(k.qx) * 31 + std::hash<std::int64_t>{}(k.qy)) * 131;
+  return SourceHash{}(k.source) ^
+         (std::hash<std::int64_t>{}(k.qx) * 31 + std::hash<std::int64_t>{}(k.qy)) * 131;
 }
 
 std::size_t RasterCache::SourceHash::operator()(const SourceKey& k) const {

@@ -11,7 +11,9 @@ namespace {
 constexpr int kBlurPasses = 2;
 constexpr double kSpreadPerPass = 0.25;
 
-int passRadius(double blur, double scale) { return std::max(0, static_cast<int>(std::lround(blur * scale * kSpreadPerPass))); }
+int passRadius(double blur, double scale) {
+  return std::max(0, static_cast<int>(std::lround(blur * scale * kSpreadPerPass)));
+}
 
 // One box blur of the given radius along rows (step 1) or columns (step = width), in place.
 void boxBlur(std::vector<float>& a, int width, int height, int radius, bool alongRows) {

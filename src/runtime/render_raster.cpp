@@ -35,14 +35,18 @@ struct Pixels {
   Pixels grown(int dx, int dy) const { return {x0 - dx, y0 - dy, x1 + dx, y1 + dy}; }
 };
 
-int clampInt(double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); }
+int clampInt(double v) {
+  return static_cast<int>(std::clamp(v, -1e9, 1e9));
+}
 
 Pixels pixelsOf(const Rect& local, double sx, double sy, int pad) {
   return {clampInt(std::floor(local.x * sx)) - pad, clampInt(std::floor(local.y * sy)) - pad,
           clampInt(std::ceil(local.right() * sx)) + pad, clampInt(std::ceil(local.bottom() * sy)) + pad};
 }
 
-bool covers(const Raster& r, const Pixels& p) { return r.covers(p.x0, p.y0, p.x1, p.y1); }
+bool covers(const Raster& r, const Pixels& p) {
+  return r.covers(p.x0, p.y0, p.x1, p.y1);
+}
 
 // Whether the size has rested long enough; notes a new size.
 bool resting(DisplayObject& owner, double sx, double sy, double now) {

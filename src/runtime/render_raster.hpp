@@ -20,12 +20,12 @@ struct FrameContext {
   cairo_t* cr;  // kept at the identity matrix between leaves
   RasterCache& cache;
   RenderStats& stats;
-  Rect clip;                 // device pixels that can still be seen
-  double maxWholePixels;     // larger rasters hold only what can be seen
-  bool exact = false;        // every drawing at its exact size (captures, or no clock)
-  bool smoothing = true;     // pictures may be smoothed
+  Rect clip;              // device pixels that can still be seen
+  double maxWholePixels;  // larger rasters hold only what can be seen
+  bool exact = false;     // every drawing at its exact size (captures, or no clock)
+  bool smoothing = true;  // pictures may be smoothed
   double nowMs = 0;
-  bool settling = false;     // something showed from a raster of another size
+  bool settling = false;  // something showed from a raster of another size
 };
 
 // A drawing that is rasterised and cached: what it is and how it paints (in its own units).

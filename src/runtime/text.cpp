@@ -15,7 +15,9 @@ namespace {
 
 std::atomic<std::uint64_t> nextFieldId{1};
 
-PangoLayout* layoutOf(void* l) { return static_cast<PangoLayout*>(l); }
+PangoLayout* layoutOf(void* l) {
+  return static_cast<PangoLayout*>(l);
+}
 
 std::string escaped(std::string_view text) {
   gchar* e = g_markup_escape_text(text.data(), static_cast<gssize>(text.size()));
@@ -39,8 +41,11 @@ struct Tag {
 
 // Reads the tag that opens at text[at] == '<'; nothing when the '<' opens no tag.
 std::optional<Tag> readTag(std::string_view text, std::size_t at, std::size_t& end) {
-  end = text.find('>', at);
-  if (end == std::string_view::npos) return std::nullopt;
+  char quote = 0;  // a '>' inside a quoted attribute value does not end the tag
+  for (end = at + 1; end < text.size() && (quote || text[end] != '>'); ++end) {
+    if (quote ? text[end] == quote : text[end] == '"' || text[end] == '\'') quote = quote ? 0 : text[end];
+  }
+  if (end >= text.size()) return std::nullopt;
   std::string_view body = text.substr(at + 1, end - at - 1);
   Tag tag;
   if (!body.empty() && body.front() == '/') tag.closing = true, body.remove_prefix(1);
@@ -76,8 +81,9 @@ std::optional<std::string> readEntity(std::string_view text, std::size_t at, std
   if (name.size() < 2 || name[0] != '#') return std::nullopt;
   bool hex = name[1] == 'x' || name[1] == 'X';
   std::string digits(name.substr(hex ? 2 : 1));
-  if (digits.empty() || !std::all_of(digits.begin(), digits.end(),
-                                     [&](unsigned char c) { return hex ? std::isxdigit(c) : std::isdigit(c); })) {
+  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [&](unsigned char c) {
+        return hex ? std::isxdigit(c) : std::isdigit(c);
+      })) {
     return std::nullopt;
   }
   unsigned long code = std::stoul(digits, nullptr, hex ? 16 : 10);
@@ -178,7 +184,8 @@ class MarkupConverter {
     if (std::string s = get("size"); !s.empty()) {
       char* rest = nullptr;
       double size = std::strtod(s.c_str(), &rest);
-      if (size > 0 && size < 1000) out += " size=\"" + std::to_string(static_cast<int>(size * PANGO_SCALE)) + "\"";
+      if (size > 0 && size < 1000)
+        out += " size=\"" + std::to_string(static_cast<int>(size * PANGO_SCALE)) + "\"";
     }
     if (std::string f = get("face"); !f.empty()) out += " font_family=\"" + escaped(f) + "\"";
     return out;
@@ -250,14 +257,18 @@ void TextField::fitBox() {
     double width = textWidth() + 2 * gutter;
     TextAlign a = alignment();
     // The edge that the alignment names stays where it is.
-    double shift = a == TextAlign::Center ? (boxWidth_ - width) / 2 : a == TextAlign::Right ? boxWidth_ - width : 0;
+    double shift = a == TextAlign::Center  ? (boxWidth_ - width) / 2
+                   : a == TextAlign::Right ? boxWidth_ - width
+                                           : 0;
     boxWidth_ = width;
     if (shift != 0) setX(x() + shift * scaleX());
   }
   boxHeight_ = height;
 }
 
-TextAlign TextField::alignment() const { return markupAlign_.value_or(format_.align); }
+TextAlign TextField::alignment() const {
+  return markupAlign_.value_or(format_.align);
+}
 
 void* TextField::layout() const {
   if (layout_ && layoutVersion_ == version_) return layout_;
@@ -295,11 +306,17 @@ double TextField::textHeight() const {
   return text_.empty() ? 0 : static_cast<double>(logical.height) / PANGO_SCALE;
 }
 
-int TextField::numLines() const { return pango_layout_get_line_count(layoutOf(layout())); }
+int TextField::numLines() const {
+  return pango_layout_get_line_count(layoutOf(layout()));
+}
 
-Rect TextField::contentBounds() const { return {0, 0, boxWidth_, boxHeight_}; }
+Rect TextField::contentBounds() const {
+  return {0, 0, boxWidth_, boxHeight_};
+}
 
-bool TextField::hitsOwnContent(Point local) const { return contentBounds().contains(local); }
+bool TextField::hitsOwnContent(Point local) const {
+  return contentBounds().contains(local);
+}
 
 void TextField::draw(void* cairo) const {
   auto* cr = static_cast<cairo_t*>(cairo);

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "render_support.hpp"
+#include "runtime/renderer.hpp"
+#include "runtime/stage.hpp"
+#include "runtime/svg.hpp"
+#include "support/phone_test.hpp"
+
+namespace {
+
+using namespace rt;
+using drawing::box;
+using drawing::disc;
+using drawing::hex;
+using drawing::near;
+using drawing::opaque;
+
+constexpr std::uint32_t kRed = 0xff0000, kBlue = 0x0000ff, kGreen = 0x00ff00, kBand = 0xff202020;
+
+sim::SimOptions smallScreen() {
+  sim::SimOptions options;
+  options.width = options.height = 100;
+  return options;
+}
+
+// A 100 x 100 screen on which stage units are pixels.
+class RenderTest : public sim::PhoneTest {
+ protected:
+  RenderTest() : sim::PhoneTest(smallScreen()) {
+    stage().setScaleMode("noScale");
+    runtime.bandColor = kBand;
+  }
+  // Composes a frame; returns whether the runtime composed it.
+  bool frame() { return runtime.render(screen); }
+  std::uint32_t at(int x, int y) { return screen.getPixel32(x, y); }
+  Renderer& renderer() { return runtime.renderer(); }
+  template <class T>
+  T& add(std::shared_ptr<T> o, Container* parent = nullptr) {
+    (parent ? *parent : static_cast<Container&>(stage())).addChild(o);
+    return *o;
+  }
+
+  BitmapData screen{100, 100, false};
+};
+
+TEST_F(RenderTest, MaskShowsOnlyWhereTheMaskHasPaintAndIsDrawnNowhere) {
+  auto& red = add(box({0, 0, 100, 100}, kRed));
+  auto& mask = add(disc({50, 50}, 20, kGreen));
+  red.setMask(&mask);
+  ASSERT_TRUE(frame());
+  EXPECT_EQ(hex(at(50, 50)), hex(opaque(kRed)));  // under the mask: the masked red, not the green mask
+  EXPECT_EQ(hex(at(5, 5)), hex(kBand));           // outside it: nothing
+  EXPECT_EQ(hex(at(50, 25)), hex(kBand));         // in the mask's bounds, outside its paint
+  // Taking the mask away shows the whole object, and the former mask draws again.
+  red.setMask(nullptr);
+  frame();
+  EXPECT_EQ(hex(at(5, 5)), hex(opaque(kRed)));
+  EXPECT_EQ(hex(at(50, 50)), hex(opaque(kGreen)));
+}
+
+TEST_F(RenderTest, OpacityOfAGroupFadesItsChildrenTogether) {
+  auto group = rt::make<Container>();
+  add(group);
+  add(box({0, 0, 60, 100}, kRed), group.get());
+  add(box({40, 0, 60, 100}, kBlue), group.get());
+  group->setAlpha(0.5);
+  frame();
+  // Where the two overlap only the blue one shows, at half strength over the band colour.
+  std::uint32_t halfBlue = 0xff000000 | (0x10 << 16) | (0x10 << 8) | (0x20 + 0xff) / 2;
+  EXPECT_TRUE(near(at(50, 50), halfBlue, 3)) << hex(at(50, 50));
+  group->setAlpha(0);
+  frame();
+  EXPECT_EQ(hex(at(50, 50)), hex(kBand));
+  EXPECT_EQ(hex(at(10, 50)), hex(kBand));
+}
+
+TEST_F(RenderTest, GlowLiesAroundTheShapeAndFadesOut) {
+  auto& shape = add(box({30, 30, 40, 40}, kBlue));
+  shape.setGlow(Glow{.color = kGreen, .alpha = 1, .blurX = 16, .blurY = 16, .strength = 2});
+  frame();
+  EXPECT_EQ(hex(at(50, 50)), hex(opaque(kBlue)));  // the shape itself is untouched
+  std::uint32_t beside = at(27, 50);
+  EXPECT_GT((beside >> 8) & 0xff, 0x80u) << hex(beside);                            // green close outside
+  EXPECT_EQ(hex(at(5, 5)), hex(kBand));                                             // nothing far away
+  EXPECT_TRUE(near(at(27, 50), at(72, 50), 2) && near(at(50, 27), at(50, 72), 2));  // all around alike
+}
+
+TEST_F(RenderTest, InnerGlowTintsTheShapeInsideItsEdge) {
+  auto& shape = add(box({30, 30, 40, 40}, kBlue));
+  shape.setGlow(Glow{.color = kGreen, .blurX = 8, .blurY = 8, .strength = 2, .inner = true});
+  frame();
+  EXPECT_GT((at(31, 50) >> 8) & 0xff, 0x60u) << hex(at(31, 50));
+  EXPECT_EQ(hex(at(50, 50)), hex(opaque(kBlue)));
+  EXPECT_EQ(hex(at(27, 50)), hex(kBand));
+}
+
+TEST_F(RenderTest, ScrollRectShowsItsWindowAtTheOrigin) {
+  auto holder = rt::make<Container>();
+  add(holder);
+  add(box({0, 0, 50, 50}, kRed), holder.get());
+  add(box({50, 50, 50, 50}, kBlue), holder.get());
+  holder->setPosition(10, 10);
+  holder->setScrollRect(Rect{40, 40, 20, 20});
+  frame();
+  EXPECT_EQ(hex(at(12, 12)), hex(opaque(kRed)));   // window point (42, 42)
+  EXPECT_EQ(hex(at(28, 28)), hex(opaque(kBlue)));  // window point (58, 58)
+  EXPECT_EQ(hex(at(31, 20)), hex(kBand));          // beside the window
+  EXPECT_EQ(hex(at(9, 20)), hex(kBand));
+}
+
+TEST_F(RenderTest, TranslationSnapsToWholePixelsAndTurnedDrawingsStillShow) {
+  auto& shape = add(box({0, 0, 10, 10}, kRed));
+  shape.setPosition(20.4, 30.4);
+  frame();
+  EXPECT_EQ(hex(at(20, 30)), hex(opaque(kRed)));  // crisp edges, no half-covered pixels
+  EXPECT_EQ(hex(at(29, 39)), hex(opaque(kRed)));
+  EXPECT_EQ(hex(at(30, 30)), hex(kBand));
+  shape.setPosition(50, 20);
+  shape.setRotation(45);
+  frame();
+  EXPECT_EQ(hex(at(50, 27)), hex(opaque(kRed)));  // the centre of the turned square
+  EXPECT_EQ(hex(at(45, 21)), hex(kBand));
+}
+
+TEST_F(RenderTest, UnchangedFrameIsNotComposed) {
+  auto& shape = add(box({0, 0, 10, 10}, kRed));
+  EXPECT_TRUE(frame());
+  std::uint64_t frames = renderer().stats().frames;
+  EXPECT_FALSE(frame());
+  EXPECT_EQ(renderer().stats().frames, frames);
+  shape.setX(5);
+  EXPECT_TRUE(frame());
+  EXPECT_FALSE(frame());
+}
+
+TEST_F(RenderTest, ChangingSizeScalesTheCachedRasterUntilItRests) {
+  auto& shape = add(box({0, 0, 40, 40}, kRed));
+  frame();
+  std::uint64_t rasterised = renderer().stats().rasterised;
+  for (double s : {1.1, 1.2, 1.3}) {
+    shape.setScale(s);
+    advance(40);
+    EXPECT_TRUE(frame());
+    EXPECT_TRUE(renderer().settling());
+  }
+  EXPECT_EQ(renderer().stats().rasterised, rasterised);
+  EXPECT_EQ(hex(at(50, 50)), hex(opaque(kRed)));  // drawn at the new size meanwhile
+  EXPECT_EQ(hex(at(53, 10)), hex(kBand));
+  // Once the size rests the runtime composes again by itself and the drawing is rasterised afresh.
+  advance(1000);
+  EXPECT_TRUE(frame());
+  EXPECT_EQ(renderer().stats().rasterised, rasterised + 1);
+  EXPECT_FALSE(renderer().settling());
+  EXPECT_FALSE(frame());
+}
+
+TEST_F(RenderTest, CacheStaysWithinBudgetAndTrims) {
+  constexpr std::size_t kBudget = 100 * 1024;  // room for about two 100 x 100 rasters
+  renderer().setBudget(kBudget);
+  for (int i = 0; i < 10; ++i) add(box({0, 0, 100, 100}, 0x100000u * (i + 1)));
+  frame();
+  EXPECT_EQ(hex(at(50, 50)), hex(opaque(0xa00000)));  // the top one, whatever was evicted
+  EXPECT_LE(renderer().stats().cacheBytes, kBudget);
+  EXPECT_GT(renderer().stats().cacheEntries, 0u);
+  runtime.collectGarbage();
+  EXPECT_LE(renderer().stats().cacheBytes, kBudget / 2);
+  renderer().trim(true);
+  EXPECT_EQ(renderer().stats().cacheBytes, 0u);
+}
+
+TEST_F(RenderTest, HugeDrawingIsRasterisedOnlyWhereItCanBeSeen) {
+  auto& backdrop = add(box({-50, -50, 100, 100}, kGreen));
+  backdrop.setScale(10000);  // a million units across
+  frame();
+  EXPECT_EQ(hex(at(50, 50)), hex(opaque(kGreen)));
+  EXPECT_LT(renderer().stats().cacheBytes, std::size_t{4} << 20);
+}
+
+TEST_F(RenderTest, CaptureIgnoresTheRootsPlaceAndLeavesOutHiddenChildren) {
+  auto holder = rt::make<Container>();
+  add(holder);
+  holder->setPosition(500, 500);
+  holder->setScale(3);
+  holder->setRotation(30);
+  add(box({10, 10, 20, 20}, kRed), holder.get());
+  add(box({40, 10, 20, 20}, kBlue), holder.get()).setVisible(false);
+  BitmapData picture(72, 128, false, 0xffffffff);
+  picture.draw(*holder);
+  EXPECT_EQ(hex(picture.getPixel32(15, 15)), hex(opaque(kRed)));
+  EXPECT_EQ(hex(picture.getPixel32(45, 15)), "ffffffff");
+  EXPECT_EQ(hex(picture.getPixel32(5, 5)), "ffffffff");
+}
+
+}  // namespace
