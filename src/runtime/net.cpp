@@ -120,7 +120,8 @@ void PictureLoader::close() {
 void PictureLoader::decode(const std::vector<std::uint8_t>& bytes) {
   picture = BitmapData::decode(bytes);
   if (!picture) {
-    error = "not a picture, or too large: " + (url.empty() ? std::string("bytes") : url);
+    error = "could not decode the picture from " + (url.empty() ? std::string("bytes") : url) +
+            " (not a picture, or too large)";
     dispatchEvent(ValueEvent(std::string(events::ioError), error));
     return;
   }

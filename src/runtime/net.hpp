@@ -33,7 +33,8 @@ class UrlLoader : public EventDispatcher {
 };
 
 // Loads a picture from an address or from bytes. Sends "complete" with `picture` set, or "ioError" when the
-// request fails or the bytes are no picture (or too large to decode). Bytes are decoded on the next turn.
+// request fails or the bytes are no picture (or too large to decode); in that last case `error` starts
+// with "could not decode". Bytes are decoded on the next turn.
 class PictureLoader : public EventDispatcher {
  public:
   PictureLoader();

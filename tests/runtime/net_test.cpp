@@ -159,6 +159,8 @@ TEST_F(NetTest, PicturesLoadFromBytesOrAnAddress) {
     advance(0);
     EXPECT_EQ(heard, address == image ? Words{"complete"} : Words{"ioError"}) << address;
     EXPECT_EQ(static_cast<bool>(loader->picture), address == image) << address;
+    bool undecodable = loader->error.rfind("could not decode", 0) == 0;
+    EXPECT_EQ(undecodable, address.ends_with("broken.png")) << loader->error;
   }
 
   heard.clear();
