@@ -80,6 +80,8 @@ void Scheduler::tick(double nowMs) {
   };
   guarded("a frame script", [&] { advanceClips(stage_); });
   FrameListeners::each([&](EventDispatcher& d) {
+    // One released earlier in this tick is only waiting to be freed.
+    if (!d.alive()) return;
     guarded("an enterFrame handler", [&] { d.dispatchEvent(Event(std::string(events::enterFrame))); });
   });
   for (auto& work : tickWork_) guarded("a tween", [&] { work(nowMs); });

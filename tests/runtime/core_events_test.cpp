@@ -141,6 +141,15 @@ TEST_F(EventsTest, AHandlerMayRemoveItsOwnObjectWhichGoesAfterTheDispatch) {
   EXPECT_EQ(said, Words{"stage heard"});  // the tap still bubbled through the path taken at its start
 }
 
+TEST_F(EventsTest, AListenersOwnStateLastsFromCallToCall) {
+  auto source = rt::make<EventDispatcher>();
+  source->addEventListener("ping", [this, heard = 0](Event&) mutable {
+    if (++heard == 3) said.push_back("third");
+  });
+  for (int i = 0; i < 3; ++i) source->dispatch("ping");
+  EXPECT_EQ(said, Words{"third"});
+}
+
 TEST_F(EventsTest, AnOwnedListenerGoesQuietWithItsOwner) {
   auto source = rt::make<EventDispatcher>();
   auto owner = rt::make<EventDispatcher>();

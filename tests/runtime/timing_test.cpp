@@ -32,6 +32,15 @@ TEST_F(TimingTest, TicksComeAtTheFrameRateToObjectsOffTheDisplayToo) {
   for (std::size_t i = 1; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i] - ticks[i - 1], 1000.0 / 24, 1e-6);
 }
 
+TEST_F(TimingTest, AnObjectReleasedDuringATickHearsNoMoreOfIt) {
+  auto later = rt::make<EventDispatcher>();
+  int heardByLater = 0;
+  ticker->addEventListener(events::enterFrame, [&](Event&) { later.reset(); });
+  later->addEventListener(events::enterFrame, [&](Event&) { ++heardByLater; });
+  advance(100);
+  EXPECT_EQ(heardByLater, 0);
+}
+
 TEST_F(TimingTest, AtFrameRateZeroNothingTicksButTimersRun) {
   auto box = sim::block("box", {}, &stage());
   stage().setFrameRate(0);

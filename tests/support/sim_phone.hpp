@@ -155,7 +155,7 @@ struct SimOptions {
   int height = 1280;
   std::uint64_t seed = 1;
   // Records as DIR/<name>.json and gallery pictures in DIR/gallery/; in memory when absent.
-  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> dataDir{};
   bool online = true;
   bool adNetworks = true;     // the three ad networks are there (scripted)
   bool installedApps = true;  // the installed-apps service is there
