@@ -32,15 +32,15 @@ class Callback {
 
   // An object's member function; its identity is the pair.
   template <class T, class R>
-  Callback(T* object, R (T::*method)(Args...)) : obj_(object), fn_([object, method](Args... a) {
-                                                   (object->*method)(std::forward<Args>(a)...);
-                                                 }) {
+  Callback(T* object, R (T::*method)(Args...))
+      : obj_(object), fn_([object, method](Args... a) { (object->*method)(std::forward<Args>(a)...); }) {
     bindOwner(object);
     std::memcpy(method_, &method, std::min(sizeof(method), sizeof(method_)));
   }
   // A member function that ignores the arguments.
   template <class T, class R, std::size_t N = sizeof...(Args), class = std::enable_if_t<(N > 0)>>
-  Callback(T* object, R (T::*method)()) : obj_(object), fn_([object, method](Args...) { (object->*method)(); }) {
+  Callback(T* object, R (T::*method)())
+      : obj_(object), fn_([object, method](Args...) { (object->*method)(); }) {
     bindOwner(object);
     std::memcpy(method_, &method, std::min(sizeof(method), sizeof(method_)));
     method_[sizeof(method_) - 1] ^= 0x5a;  // not the same identity as a full-signature member
@@ -59,7 +59,8 @@ class Callback {
   }
 
   bool sameAs(const Callback& other) const {
-    if (obj_ || other.obj_) return obj_ == other.obj_ && std::memcmp(method_, other.method_, sizeof(method_)) == 0;
+    if (obj_ || other.obj_)
+      return obj_ == other.obj_ && std::memcmp(method_, other.method_, sizeof(method_)) == 0;
     return id_ == other.id_;
   }
 

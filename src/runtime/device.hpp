@@ -38,9 +38,9 @@ class RecordStore {
 };
 
 struct HttpReply {
-  int status = 0;            // 0: no reply
+  int status = 0;  // 0: no reply
   std::vector<std::uint8_t> body;
-  std::string error;         // empty on success (a 2xx status)
+  std::string error;  // empty on success (a 2xx status)
   bool ok() const { return error.empty(); }
   std::string text() const { return {body.begin(), body.end()}; }
 };
@@ -115,7 +115,8 @@ class AdColony {
   virtual ~AdColony() = default;
   virtual bool supported() = 0;
   virtual void setStatusListener(std::function<void(std::string code)> listener) = 0;
-  virtual void configure(const std::string& appVersion, const std::string& appId, const std::string& zoneId) = 0;
+  virtual void configure(const std::string& appVersion, const std::string& appId,
+                         const std::string& zoneId) = 0;
   virtual bool videoAvailable() = 0;
   virtual void showVideo() = 0;
 };

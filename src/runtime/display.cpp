@@ -28,11 +28,11 @@ void DisplayObject::invalidate() const {
   if (Runtime::exists()) Runtime::current().markChanged();
 }
 
-#define RT_SETTER(name, field)      \
+#define RT_SETTER(name, field)         \
   void DisplayObject::name(double v) { \
-    if (field == v) return;         \
-    field = v;                      \
-    invalidate();                   \
+    if (field == v) return;            \
+    field = v;                         \
+    invalidate();                      \
   }
 RT_SETTER(setX, x_)
 RT_SETTER(setY, y_)
@@ -64,8 +64,12 @@ void DisplayObject::setVisible(bool v) {
   invalidate();
 }
 
-double DisplayObject::width() const { return localMatrix().apply(contentBounds()).width; }
-double DisplayObject::height() const { return localMatrix().apply(contentBounds()).height; }
+double DisplayObject::width() const {
+  return localMatrix().apply(contentBounds()).width;
+}
+double DisplayObject::height() const {
+  return localMatrix().apply(contentBounds()).height;
+}
 
 void DisplayObject::setWidth(double w) {
   Rect own = Matrix::compose(0, 0, 1, scaleY_, rotation_).apply(contentBounds());
@@ -135,8 +139,12 @@ Matrix DisplayObject::stageMatrix() const {
   return m;
 }
 
-Point DisplayObject::localToGlobal(Point p) const { return stageMatrix().apply(p); }
-Point DisplayObject::globalToLocal(Point p) const { return stageMatrix().inverted().apply(p); }
+Point DisplayObject::localToGlobal(Point p) const {
+  return stageMatrix().apply(p);
+}
+Point DisplayObject::globalToLocal(Point p) const {
+  return stageMatrix().inverted().apply(p);
+}
 
 Rect DisplayObject::getBounds(const DisplayObject* space) const {
   if (space == this) return contentBounds();

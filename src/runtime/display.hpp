@@ -36,7 +36,9 @@ class DisplayObject : public EventDispatcher {
   ~DisplayObject() override;
 
   // The owning pointer of this object; it must be owned by one (made with rt::make).
-  std::shared_ptr<DisplayObject> self() { return std::static_pointer_cast<DisplayObject>(shared_from_this()); }
+  std::shared_ptr<DisplayObject> self() {
+    return std::static_pointer_cast<DisplayObject>(shared_from_this());
+  }
   template <class T>
   std::shared_ptr<T> selfAs() {
     return std::dynamic_pointer_cast<T>(shared_from_this());

@@ -27,11 +27,15 @@ void FrameListeners::each(const std::function<void(EventDispatcher&)>& fn) {
   }
 }
 
-std::size_t FrameListeners::count() { return frameListeners().size(); }
+std::size_t FrameListeners::count() {
+  return frameListeners().size();
+}
 
 EventDispatcher::EventDispatcher() = default;
 
-EventDispatcher::~EventDispatcher() { enlistForFrames(false); }
+EventDispatcher::~EventDispatcher() {
+  enlistForFrames(false);
+}
 
 void EventDispatcher::enlistForFrames(bool listening) {
   if (listening && frameTicket_ == 0) {
@@ -43,7 +47,8 @@ void EventDispatcher::enlistForFrames(bool listening) {
   }
 }
 
-void EventDispatcher::addEventListener(std::string_view type, Listener listener, bool useCapture, int priority) {
+void EventDispatcher::addEventListener(std::string_view type, Listener listener, bool useCapture,
+                                       int priority) {
   if (!listener) return;
   auto& entries = listeners_[std::string(type)];
   for (auto& e : entries) {
@@ -115,7 +120,8 @@ void EventDispatcher::deliver(Event& event, EventPhase phase) {
   event.currentTarget_ = this;
   auto* pointer = event.as<PointerEvent>();
   if (pointer) {
-    if (auto* shown = dynamic_cast<DisplayObject*>(this)) pointer->localPoint = shown->globalToLocal(pointer->stagePoint);
+    if (auto* shown = dynamic_cast<DisplayObject*>(this))
+      pointer->localPoint = shown->globalToLocal(pointer->stagePoint);
   }
   for (auto& entry : snapshot) {
     if (entry->removed || entry->capture != capture) continue;

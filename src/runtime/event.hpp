@@ -7,10 +7,10 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <map>
 #include <vector>
 
 #include "runtime/callback.hpp"
@@ -100,7 +100,11 @@ enum class GesturePhase : std::uint8_t { Begin, Update, End };
 class GestureEvent : public Event {
  public:
   GestureEvent(std::string type, GesturePhase phase, Point stage, double scale, double rotation)
-      : Event(std::move(type), true, false), phase(phase), stagePoint(stage), scale(scale), rotation(rotation) {}
+      : Event(std::move(type), true, false),
+        phase(phase),
+        stagePoint(stage),
+        scale(scale),
+        rotation(rotation) {}
   std::unique_ptr<Event> clone() const override { return std::make_unique<GestureEvent>(*this); }
   GesturePhase phase;
   Point stagePoint;
@@ -153,9 +157,11 @@ class EventDispatcher : public Object {
   EventDispatcher();
   ~EventDispatcher() override;
 
-  // Subscribes; a listener already subscribed for this type and phase is left as it is.
-  void addEventListener(std::string_view type, Listener listener, bool useCapture = false, int priority = 0);
-  void removeEventListener(std::string_view type, const Listener& listener, bool useCapture = false);
+  // Subscribes; a listener already subscribed for this type and phase is left as it is. Subclasses may
+  // replace both to keep books of what they subscribe.
+  virtual void addEventListener(std::string_view type, Listener listener, bool useCapture = false,
+                                int priority = 0);
+  virtual void removeEventListener(std::string_view type, const Listener& listener, bool useCapture = false);
   bool hasEventListener(std::string_view type) const;
   // Whether this object or, for display objects, an ancestor listens for the type.
   virtual bool willTrigger(std::string_view type) const { return hasEventListener(type); }

@@ -56,8 +56,8 @@ struct RectShape {
 };
 }  // namespace gfx
 
-using DrawRecord = std::variant<gfx::LineStyle, gfx::Fill, gfx::EndFill, gfx::MoveTo, gfx::LineTo, gfx::CurveTo,
-                                gfx::Circle, gfx::Ellipse, gfx::RectShape>;
+using DrawRecord = std::variant<gfx::LineStyle, gfx::Fill, gfx::EndFill, gfx::MoveTo, gfx::LineTo,
+                                gfx::CurveTo, gfx::Circle, gfx::Ellipse, gfx::RectShape>;
 using Drawing = std::vector<DrawRecord>;
 
 class Graphics {
@@ -87,8 +87,8 @@ class Graphics {
   void drawGraphicsData(const Drawing& records);
 
   bool empty() const { return records_.empty(); }
-  Rect bounds() const;               // includes half the line thickness
-  bool hits(Point local) const;      // on a fill or a stroke
+  Rect bounds() const;           // includes half the line thickness
+  bool hits(Point local) const;  // on a fill or a stroke
   std::uint64_t version() const { return version_; }
 
  private:

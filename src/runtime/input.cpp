@@ -90,7 +90,9 @@ void InputRouter::startDrag(DisplayObject& object, bool lockCenter, std::optiona
   }
 }
 
-void InputRouter::stopDrag() { drag_.object.reset(); }
+void InputRouter::stopDrag() {
+  drag_.object.reset();
+}
 
 void InputRouter::moveDragged(Point p) {
   auto object = drag_.object.lock();
@@ -109,7 +111,8 @@ void DisplayObject::startDrag(bool lockCenter, std::optional<Rect> bounds) {
 }
 
 void DisplayObject::stopDrag() {
-  if (Runtime::exists() && Runtime::current().input().dragged() == this) Runtime::current().input().stopDrag();
+  if (Runtime::exists() && Runtime::current().input().dragged() == this)
+    Runtime::current().input().stopDrag();
 }
 
 }  // namespace rt

@@ -27,13 +27,17 @@ void Reaper::operator()(Object* object) const {
   }
 }
 
-DeliveryScope::DeliveryScope() { ++deliveryDepth; }
+DeliveryScope::DeliveryScope() {
+  ++deliveryDepth;
+}
 
 DeliveryScope::~DeliveryScope() {
   if (--deliveryDepth == 0) flush();
 }
 
-bool DeliveryScope::active() { return deliveryDepth > 0; }
+bool DeliveryScope::active() {
+  return deliveryDepth > 0;
+}
 
 void DeliveryScope::flush() {
   // Freeing one object may release others; those go straight away since no delivery runs.

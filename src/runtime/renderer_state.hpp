@@ -8,10 +8,10 @@
 namespace rt {
 
 struct RenderState {
-  double shownScale = 0;     // pixels per unit at which the object showed last frame
-  double restingSince = 0;   // device ms at which that scale was first seen
-  double rasterScale = 0;    // scale of the cached raster in use
-  std::uint64_t frame = 0;   // renderer frame in which it last showed
+  double shownScale = 0;    // pixels per unit at which the object showed last frame
+  double restingSince = 0;  // device ms at which that scale was first seen
+  double rasterScale = 0;   // scale of the cached raster in use
+  std::uint64_t frame = 0;  // renderer frame in which it last showed
 };
 
 }  // namespace rt

@@ -30,6 +30,7 @@ Runtime::Runtime(Device& device) : device_(device) {
 Runtime::~Runtime() {
   {
     DeliveryScope scope;
+    singles_.clear();
     tweens_->killAll(false);
     stage_->removeChildren();
     stage_.reset();
@@ -46,10 +47,16 @@ Runtime& Runtime::current() {
   return *running;
 }
 
-bool Runtime::exists() { return running != nullptr; }
+bool Runtime::exists() {
+  return running != nullptr;
+}
 
-double Runtime::now() const { return device_.nowMs(); }
-double Runtime::random() const { return device_.random(); }
+double Runtime::now() const {
+  return device_.nowMs();
+}
+double Runtime::random() const {
+  return device_.random();
+}
 
 template <class Fn>
 static void guard(Runtime& runtime, const char* where, Fn&& fn) {
@@ -108,7 +115,9 @@ void Runtime::advance() {
   scheduler_->run(now());
 }
 
-double Runtime::nextDueMs() const { return scheduler_->nextDueMs(); }
+double Runtime::nextDueMs() const {
+  return scheduler_->nextDueMs();
+}
 
 bool Runtime::render(BitmapData& target, bool force) {
   if (!force && !sceneChanged_ && !renderer_->settling()) return false;
@@ -117,7 +126,9 @@ bool Runtime::render(BitmapData& target, bool force) {
   return true;
 }
 
-void Runtime::collectGarbage() { renderer_->trim(); }
+void Runtime::collectGarbage() {
+  renderer_->trim();
+}
 
 void Runtime::escaped(std::exception_ptr error, std::string_view where) {
   std::string what = "unknown error";

@@ -3,10 +3,13 @@
 // timers and replies one after another on the game's thread, and composes frames when asked. The device
 // drives it through the entry points below.
 
+#include <any>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 
 #include "runtime/bitmap.hpp"
 #include "runtime/device.hpp"
@@ -40,8 +43,17 @@ class Runtime {
   Renderer& renderer() { return *renderer_; }
   InputRouter& input() { return *input_; }
 
-  double now() const;      // ms, monotonic
-  double random() const;   // [0, 1)
+  // Services with one instance per running game (the framework's ticker and tween engine): empty until
+  // set, and gone with the runtime, before the stage.
+  template <class T>
+  std::shared_ptr<T>& single() {
+    std::any& slot = singles_[std::type_index(typeid(T))];
+    if (!slot.has_value()) slot = std::shared_ptr<T>();
+    return *std::any_cast<std::shared_ptr<T>>(&slot);
+  }
+
+  double now() const;     // ms, monotonic
+  double random() const;  // [0, 1)
 
   // Input from the device, in screen pixels.
   void pointerDown(int finger, double px, double py);
@@ -80,6 +92,7 @@ class Runtime {
   std::unique_ptr<TweenEngine> tweens_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<InputRouter> input_;
+  std::map<std::type_index, std::any> singles_;
   bool sceneChanged_ = true;
   bool active_ = true;
 };

@@ -4,7 +4,9 @@
 
 namespace rt {
 
-Stage::Stage() { setName("stage"); }
+Stage::Stage() {
+  setName("stage");
+}
 
 void Stage::setScreenSize(int widthPx, int heightPx) {
   screenW_ = std::max(1, widthPx);
@@ -22,8 +24,12 @@ void Stage::setAlign(std::string align) {
   invalidate();
 }
 
-double Stage::stageWidth() const { return scaleMode_ == "noScale" ? screenW_ : baseWidth; }
-double Stage::stageHeight() const { return scaleMode_ == "noScale" ? screenH_ : baseHeight; }
+double Stage::stageWidth() const {
+  return scaleMode_ == "noScale" ? screenW_ : baseWidth;
+}
+double Stage::stageHeight() const {
+  return scaleMode_ == "noScale" ? screenH_ : baseHeight;
+}
 
 double Stage::ratio() const {
   if (scaleMode_ == "noScale") return 1;

@@ -23,7 +23,7 @@ class Stage : public Container {
   int fullScreenWidth() const { return screenW_; }
   int fullScreenHeight() const { return screenH_; }
   void setScreenSize(int widthPx, int heightPx);
-  double ratio() const;       // pixels per stage unit
+  double ratio() const;         // pixels per stage unit
   Matrix screenMatrix() const;  // stage units to screen pixels
 
   // Frames per second; 0 stops ticks (timers still run).

@@ -37,14 +37,14 @@ struct TextDef {
 struct ChildDef {
   enum class Kind { Instance, Shape, Text };
   Kind kind = Kind::Instance;
-  std::string name;    // instance name; empty for unnamed children
-  std::string symbol;  // Instance: the library symbol it is made from
+  std::string name;                       // instance name; empty for unnamed children
+  std::string symbol;                     // Instance: the library symbol it is made from
   std::shared_ptr<const SvgPiece> piece;  // Shape
   TextDef text;                           // Text
   int firstFrame = 1;
   int lastFrame = INT_MAX;
-  Matrix matrix;                // placement when it has no keyframes
-  std::vector<Keyframe> keys;   // motion over its span, in frame order
+  Matrix matrix;               // placement when it has no keyframes
+  std::vector<Keyframe> keys;  // motion over its span, in frame order
   double alpha = 1;
   bool visible = true;
   std::string maskedBy;  // instance name of a sibling that masks this child

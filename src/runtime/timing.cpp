@@ -16,7 +16,9 @@ void clearTimeout(TimeoutId id) {
 
 Timer::Timer(double delayMs, int repeatCount) : delay_(delayMs), repeat_(repeatCount) {}
 
-Timer::~Timer() { clearTimeout(pending_); }
+Timer::~Timer() {
+  clearTimeout(pending_);
+}
 
 void Timer::start() {
   if (running_) return;
