@@ -1,9 +1,18 @@
 #pragma once
 // Plain drawings of the art: a piece of SVG, drawn whole by librsvg. Asking for a piece's bounds parses
-// it once; nothing rasterises until the renderer shows it, at the size at which it shows.
+// it once; nothing rasterises until the renderer shows it, at the size at which it shows. Pieces are
+// shared (by the symbols of the art library and the shapes made from them) and never change.
+//
+// A piece's units are the user units of its document's outermost element: without a viewBox one unit
+// is one CSS pixel, and the document's point (0, 0) is the piece's origin, so a piece may reach into
+// negative coordinates.
 
+#include <cstdint>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/display.hpp"
 
@@ -20,9 +29,12 @@ class SvgPiece {
 
   const std::string& where() const { return where_; }
   const std::string& document() const { return document_; }
-  // Bounds of the painted area in the piece's own units.
+  // Why librsvg refused the document, or nothing when it reads; parses the piece when not yet parsed.
+  std::optional<std::string> problem() const;
+  // Bounds of the painted area (strokes included) in the piece's own units; empty when nothing paints.
   Rect bounds() const;
   // Draws onto a Cairo context (cairo_t*) in the piece's units, under the context's current matrix.
+  // May be called from a worker thread: calls on one piece are serialised.
   void draw(void* cairo) const;
   // Whether paint lies under the point (tested on a coarse alpha map).
   bool hits(Point local) const;
@@ -31,10 +43,14 @@ class SvgPiece {
 
  private:
   void parse() const;
+  void buildAlphaMap() const;
   std::string document_;
   std::string where_;
   std::uint64_t id_;
+  mutable std::recursive_mutex lock_;  // librsvg handles are not to be used from two threads at once
+  mutable bool parsed_ = false;
   mutable void* handle_ = nullptr;  // RsvgHandle*
+  mutable std::optional<std::string> problem_;
   mutable std::optional<Rect> bounds_;
   mutable std::vector<std::uint8_t> alphaMap_;
   mutable int mapW_ = 0, mapH_ = 0;

@@ -1,0 +1,136 @@
+#include "runtime/svg.hpp"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+namespace rt {
+namespace {
+
+std::atomic<std::uint64_t> nextPieceId{1};
+
+// A document without a size or viewBox lays out percentages against this nominal viewport; it never
+// clips (librsvg does not clip the outermost element), so it only matters for percentage lengths.
+constexpr double kNominalViewportWidth = 720;
+constexpr double kNominalViewportHeight = 1280;
+
+// The hit map is a small raster of the piece: at most this many pixels on its long side, and never
+// finer than one pixel per unit. Paint at or above kHitAlpha counts as a hit.
+constexpr double kHitMapLongSide = 256;
+constexpr std::uint8_t kHitAlpha = 16;
+
+RsvgHandle* handleOf(void* h) {
+  return static_cast<RsvgHandle*>(h);
+}
+
+// The viewport that maps the document's outer coordinates to piece units one to one.
+RsvgRectangle viewportOf(RsvgHandle* handle) {
+  gdouble w = 0, h = 0;
+  if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h) && w > 0 && h > 0) return {0, 0, w, h};
+  gboolean hasWidth, hasHeight, hasViewBox;
+  RsvgLength width, height;
+  RsvgRectangle viewBox;
+  rsvg_handle_get_intrinsic_dimensions(handle, &hasWidth, &width, &hasHeight, &height, &hasViewBox, &viewBox);
+  if (hasViewBox && viewBox.width > 0 && viewBox.height > 0) return viewBox;
+  return {0, 0, kNominalViewportWidth, kNominalViewportHeight};
+}
+
+}  // namespace
+
+SvgPiece::SvgPiece(std::string document, std::string where)
+    : document_(std::move(document)), where_(std::move(where)), id_(nextPieceId++) {}
+
+SvgPiece::~SvgPiece() {
+  if (handle_) g_object_unref(handleOf(handle_));
+}
+
+void SvgPiece::parse() const {
+  std::lock_guard hold(lock_);
+  if (parsed_) return;
+  parsed_ = true;
+  GError* error = nullptr;
+  RsvgHandle* handle =
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document_.data()), document_.size(), &error);
+  if (!handle) {
+    problem_ = error ? error->message : "unreadable SVG";
+    if (error) g_error_free(error);
+    bounds_ = Rect{};
+    return;
+  }
+  handle_ = handle;
+  RsvgRectangle viewport = viewportOf(handle);
+  RsvgRectangle ink{}, logical{};
+  if (rsvg_handle_get_geometry_for_layer(handle, nullptr, &viewport, &ink, &logical, &error)) {
+    bounds_ = Rect{ink.x, ink.y, ink.width, ink.height};
+  } else {
+    problem_ = error ? error->message : "no geometry";
+    if (error) g_error_free(error);
+    bounds_ = Rect{};
+  }
+}
+
+std::optional<std::string> SvgPiece::problem() const {
+  parse();
+  return problem_;
+}
+
+Rect SvgPiece::bounds() const {
+  parse();
+  return *bounds_;
+}
+
+void SvgPiece::draw(void* cairo) const {
+  parse();
+  std::lock_guard hold(lock_);
+  if (!handle_ || bounds_->empty()) return;
+  RsvgHandle* handle = handleOf(handle_);
+  RsvgRectangle viewport = viewportOf(handle);
+  GError* error = nullptr;
+  if (!rsvg_handle_render_document(handle, static_cast<cairo_t*>(cairo), &viewport, &error) && error) {
+    g_error_free(error);
+  }
+}
+
+void SvgPiece::buildAlphaMap() const {
+  Rect b = bounds();
+  mapScale_ = std::min(1.0, kHitMapLongSide / std::max(b.width, b.height));
+  mapW_ = std::max(1, static_cast<int>(std::ceil(b.width * mapScale_)));
+  mapH_ = std::max(1, static_cast<int>(std::ceil(b.height * mapScale_)));
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, mapW_, mapH_);
+  cairo_t* cr = cairo_create(surface);
+  cairo_scale(cr, mapScale_, mapScale_);
+  cairo_translate(cr, -b.x, -b.y);
+  draw(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  int stride = cairo_image_surface_get_stride(surface);
+  alphaMap_.resize(static_cast<std::size_t>(mapW_) * mapH_);
+  for (int y = 0; y < mapH_; ++y) std::copy_n(data + y * stride, mapW_, alphaMap_.begin() + y * mapW_);
+  cairo_surface_destroy(surface);
+}
+
+bool SvgPiece::hits(Point local) const {
+  Rect b = bounds();
+  if (!b.contains(local)) return false;
+  std::lock_guard hold(lock_);
+  if (alphaMap_.empty()) buildAlphaMap();
+  int x = std::clamp(static_cast<int>((local.x - b.x) * mapScale_), 0, mapW_ - 1);
+  int y = std::clamp(static_cast<int>((local.y - b.y) * mapScale_), 0, mapH_ - 1);
+  return alphaMap_[static_cast<std::size_t>(y) * mapW_ + x] >= kHitAlpha;
+}
+
+SvgShape::SvgShape(std::shared_ptr<const SvgPiece> piece) : piece_(std::move(piece)) {}
+
+Rect SvgShape::contentBounds() const {
+  return piece_->bounds();
+}
+
+bool SvgShape::hitsOwnContent(Point local) const {
+  return piece_->hits(local);
+}
+
+}  // namespace rt
