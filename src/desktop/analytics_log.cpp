@@ -25,8 +25,8 @@ void AnalyticsLog::screenView(std::string_view property, std::string_view screen
 
 void AnalyticsLog::event(std::string_view property, std::string_view category, std::string_view action,
                          std::string_view label) {
-  append(fmt::format("{}\tevent\t{}\t{}\t{}\t{}\n", localStamp(), field(property), field(category), field(action),
-                     field(label)));
+  append(fmt::format("{}\tevent\t{}\t{}\t{}\t{}\n", localStamp(), field(property), field(category),
+                     field(action), field(label)));
 }
 
 void AnalyticsLog::append(const std::string& line) {

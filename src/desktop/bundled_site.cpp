@@ -18,7 +18,9 @@ constexpr int statusOk = 200;
 constexpr int statusForbidden = 403;
 constexpr int statusNotFound = 404;
 
-std::vector<std::uint8_t> bytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> bytesOf(std::string_view text) {
+  return {text.begin(), text.end()};
+}
 
 std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

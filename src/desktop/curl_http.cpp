@@ -51,7 +51,9 @@ struct CurlHttp::Request {
   }
 };
 
-void CurlHttp::MultiCleanup::operator()(void* multi) const { curl_multi_cleanup(multi); }
+void CurlHttp::MultiCleanup::operator()(void* multi) const {
+  curl_multi_cleanup(multi);
+}
 
 CurlHttp::CurlHttp(const BundledSite* site, HttpLimits limits) : site_(site), limits_(limits) {
   initialiseCurlOnce();

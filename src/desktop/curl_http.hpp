@@ -15,9 +15,9 @@
 namespace desktop {
 
 struct HttpLimits {
-  long connectMs = 10'000;                  // to reach the server
-  long totalMs = 30'000;                    // for the whole exchange
-  std::size_t maxBodyBytes = 16 << 20;      // replies above this are cut off and fail
+  long connectMs = 10'000;              // to reach the server
+  long totalMs = 30'000;                // for the whole exchange
+  std::size_t maxBodyBytes = 16 << 20;  // replies above this are cut off and fail
 };
 
 class CurlHttp : public rt::Http {

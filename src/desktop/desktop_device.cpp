@@ -1,17 +1,16 @@
 #include "desktop/desktop_device.hpp"
 
-#include <cstdio>
 #include <ctime>
 
 #include <SDL.h>
 
+#include "desktop/log.hpp"
 #include "desktop/url.hpp"
 
 namespace desktop {
 namespace {
 
 constexpr const char* analyticsFile = "analytics.log";
-constexpr const char* logPrefix = "brisella: ";
 
 std::string datePath() {
   std::string_view site = BRISELLA_SITE, date = BRISELLA_DATE_URL;
@@ -48,7 +47,9 @@ double DesktopDevice::nowMs() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
 }
 
-std::tm DesktopDevice::localTime() { return localNow(); }
+std::tm DesktopDevice::localTime() {
+  return localNow();
+}
 
 double DesktopDevice::random() {
   constexpr int mantissaBits = 53;
@@ -64,7 +65,7 @@ bool DesktopDevice::openUrl(const std::string& url) {
 }
 
 void DesktopDevice::log(std::string_view line) {
-  std::fprintf(stderr, "%s%.*s\n", logPrefix, static_cast<int>(line.size()), line.data());
+  logLine(line);
 }
 
 }  // namespace desktop

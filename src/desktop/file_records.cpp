@@ -7,7 +7,7 @@
 #include <glib/gstdio.h>
 
 #include "desktop/folders.hpp"
-#include "runtime/log.hpp"
+#include "desktop/log.hpp"
 
 namespace desktop {
 namespace {
@@ -50,7 +50,7 @@ std::optional<std::string> FileRecords::read(const std::string& name) {
   GError* error = nullptr;
   if (!g_file_get_contents(file->c_str(), &contents, &length, &error)) {
     if (!g_error_matches(error, G_FILE_ERROR, G_FILE_ERROR_NOENT))
-      rt::log("record {} cannot be read: {}", name, error->message);
+      log("record {} cannot be read: {}", name, error->message);
     g_error_free(error);
     return std::nullopt;
   }
@@ -62,18 +62,19 @@ std::optional<std::string> FileRecords::read(const std::string& name) {
 bool FileRecords::write(const std::string& name, const std::string& text) {
   auto file = fileOf(name);
   if (!file) {
-    rt::log("record name refused: {}", name);
+    log("record name refused: {}", name);
     return false;
   }
   if (g_mkdir_with_parents(folder_.c_str(), folderMode) != 0) {
-    rt::log("record {} not written: no folder {}", name, folder_.string());
+    log("record {} not written: no folder {}", name, folder_.string());
     return false;
   }
   GError* error = nullptr;
-  auto flags = static_cast<GFileSetContentsFlags>(G_FILE_SET_CONTENTS_CONSISTENT | G_FILE_SET_CONTENTS_DURABLE);
-  if (!g_file_set_contents_full(file->c_str(), text.data(), static_cast<gssize>(text.size()), flags, recordMode,
-                                &error)) {
-    rt::log("record {} not written: {}", name, error->message);
+  auto flags =
+      static_cast<GFileSetContentsFlags>(G_FILE_SET_CONTENTS_CONSISTENT | G_FILE_SET_CONTENTS_DURABLE);
+  if (!g_file_set_contents_full(file->c_str(), text.data(), static_cast<gssize>(text.size()), flags,
+                                recordMode, &error)) {
+    log("record {} not written: {}", name, error->message);
     g_error_free(error);
     return false;
   }
@@ -85,11 +86,12 @@ void FileRecords::setAside(const std::string& name) {
   if (!file || !g_file_test(file->c_str(), G_FILE_TEST_EXISTS)) return;
   std::string base = file->string() + ".damaged-" + localStamp();
   std::string target = base;
-  for (int copy = 2; g_file_test(target.c_str(), G_FILE_TEST_EXISTS); ++copy) target = fmt::format("{}-{}", base, copy);
+  for (int copy = 2; g_file_test(target.c_str(), G_FILE_TEST_EXISTS); ++copy)
+    target = fmt::format("{}-{}", base, copy);
   if (g_rename(file->c_str(), target.c_str()) != 0)
-    rt::log("damaged record {} could not be set aside", name);
+    log("damaged record {} could not be set aside", name);
   else
-    rt::log("damaged record {} set aside as {}", name, target);
+    log("damaged record {} set aside as {}", name, target);
 }
 
 }  // namespace desktop

@@ -9,12 +9,14 @@ constexpr const char* gameFolder = "Brisella";
 
 }  // namespace
 
-std::filesystem::path dataFolder() { return std::filesystem::path(g_get_user_data_dir()) / gameFolder; }
+std::filesystem::path dataFolder() {
+  return std::filesystem::path(g_get_user_data_dir()) / gameFolder;
+}
 
 std::filesystem::path picturesFolder() {
   const gchar* pictures = g_get_user_special_dir(G_USER_DIRECTORY_PICTURES);
-  std::filesystem::path base = pictures ? std::filesystem::path(pictures)
-                                        : std::filesystem::path(g_get_home_dir()) / "Pictures";
+  std::filesystem::path base =
+      pictures ? std::filesystem::path(pictures) : std::filesystem::path(g_get_home_dir()) / "Pictures";
   return base / gameFolder;
 }
 

@@ -54,7 +54,8 @@ void InputTranslator::handle(const SDL_Event& event, double nowMs) {
       break;
     case SDL_MOUSEMOTION:
       if (mouseDown_ && event.motion.which != SDL_TOUCH_MOUSEID)
-        receiver_.pointerMove(mouseFinger, event.motion.x * pixelsPerPoint_, event.motion.y * pixelsPerPoint_);
+        receiver_.pointerMove(mouseFinger, event.motion.x * pixelsPerPoint_,
+                              event.motion.y * pixelsPerPoint_);
       break;
     case SDL_MOUSEWHEEL:
       wheel(event.wheel, nowMs);
@@ -105,7 +106,9 @@ void InputTranslator::advance(double nowMs) {
   receiver_.gesture(rt::GesturePhase::End, wheelAt_.x, wheelAt_.y, 1, 0);
 }
 
-std::optional<double> InputTranslator::dueMs() const { return wheelEndsAt_; }
+std::optional<double> InputTranslator::dueMs() const {
+  return wheelEndsAt_;
+}
 
 void InputTranslator::finger(const SDL_TouchFingerEvent& touch) {
   rt::Point at{touch.x * widthPx_, touch.y * heightPx_};
@@ -113,7 +116,8 @@ void InputTranslator::finger(const SDL_TouchFingerEvent& touch) {
   if (touch.type == SDL_FINGERDOWN) {
     if (found != fingers_.end()) return;
     auto taken = [this](int slot) {
-      return std::any_of(fingers_.begin(), fingers_.end(), [slot](auto& held) { return held.second.first == slot; });
+      return std::any_of(fingers_.begin(), fingers_.end(),
+                         [slot](auto& held) { return held.second.first == slot; });
     };
     int slot = 0;
     while (taken(slot)) ++slot;
@@ -145,7 +149,8 @@ std::optional<InputTranslator::Pinch> InputTranslator::pinchNow() const {
   }
   if (!first || !second) return std::nullopt;
   double dx = second->x - first->x, dy = second->y - first->y;
-  return Pinch{{(first->x + second->x) / 2, (first->y + second->y) / 2}, std::hypot(dx, dy),
+  return Pinch{{(first->x + second->x) / 2, (first->y + second->y) / 2},
+               std::hypot(dx, dy),
                std::atan2(dy, dx) * 180 / std::numbers::pi};
 }
 
@@ -158,7 +163,8 @@ void InputTranslator::movePinch() {
   auto now = pinchNow();
   if (!pinch_ || !now || pinch_->distance <= 0) return;
   double turn = std::remainder(now->angle - pinch_->angle, 360.0);
-  receiver_.gesture(rt::GesturePhase::Update, now->centre.x, now->centre.y, now->distance / pinch_->distance, turn);
+  receiver_.gesture(rt::GesturePhase::Update, now->centre.x, now->centre.y, now->distance / pinch_->distance,
+                    turn);
   pinch_ = now;
 }
 

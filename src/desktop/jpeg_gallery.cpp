@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -15,7 +15,7 @@
 #include <glib.h>
 
 #include "desktop/folders.hpp"
-#include "runtime/log.hpp"
+#include "desktop/log.hpp"
 
 namespace desktop {
 namespace {
@@ -54,11 +54,11 @@ std::optional<std::string> encodeJpeg(const rt::PictureView& picture, int qualit
   gsize size = 0;
   GError* error = nullptr;
   std::string qualityText = std::to_string(std::clamp(quality, minQuality, maxQuality));
-  bool saved = gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, "jpeg", &error, "quality", qualityText.c_str(),
-                                         nullptr);
+  bool saved = gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, "jpeg", &error, "quality",
+                                         qualityText.c_str(), nullptr);
   g_object_unref(pixbuf);
   if (!saved) {
-    rt::log("picture not encoded: {}", error ? error->message : "unknown error");
+    log("picture not encoded: {}", error ? error->message : "unknown error");
     if (error) g_error_free(error);
     return std::nullopt;
   }
@@ -90,7 +90,7 @@ bool JpegGallery::add(const rt::PictureView& picture, std::string_view name, int
   auto bytes = encodeJpeg(picture, quality);
   if (!bytes) return false;
   if (g_mkdir_with_parents(folder_.c_str(), folderMode) != 0) {
-    rt::log("picture not saved: no folder {}", folder_.string());
+    log("picture not saved: no folder {}", folder_.string());
     return false;
   }
   std::string base = plainName(name) + "-" + localStamp();
@@ -106,7 +106,7 @@ bool JpegGallery::add(const rt::PictureView& picture, std::string_view name, int
     ::unlink(path.c_str());
     break;
   }
-  rt::log("picture {} not saved in {}", name, folder_.string());
+  log("picture {} not saved in {}", name, folder_.string());
   return false;
 }
 

@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "runtime/log.hpp"
+#include "desktop/log.hpp"
 
 namespace desktop {
 namespace {
@@ -15,7 +15,9 @@ constexpr int outputChannels = 2;
 constexpr int bufferFrames = 1024;
 constexpr int mixerChannels = 32;
 
-int mixerVolume(double volume) { return static_cast<int>(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5); }
+int mixerVolume(double volume) {
+  return static_cast<int>(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5);
+}
 
 }  // namespace
 
@@ -26,12 +28,12 @@ struct MixerSound::Chunk {
 
 MixerSound::MixerSound(std::filesystem::path folder) : folder_(std::move(folder)) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    rt::log("no sound: {}", SDL_GetError());
+    log("no sound: {}", SDL_GetError());
     return;
   }
   Mix_Init(MIX_INIT_OGG);
   if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, outputChannels, bufferFrames) != 0) {
-    rt::log("no sound: {}", Mix_GetError());
+    log("no sound: {}", Mix_GetError());
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
@@ -69,7 +71,7 @@ MixerSound::Chunk* MixerSound::chunk(std::string_view name) {
   auto file = fileOf(name);
   Mix_Chunk* loaded = file ? Mix_LoadWAV(file->c_str()) : nullptr;
   if (!loaded) {
-    rt::log("sound {} cannot be played: {}", name, Mix_GetError());
+    log("sound {} cannot be played: {}", name, Mix_GetError());
     return nullptr;
   }
   return chunks_.emplace(std::string(name), std::make_unique<Chunk>(Chunk{loaded})).first->second.get();

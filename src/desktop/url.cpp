@@ -14,9 +14,8 @@ std::string lower(std::string_view text) {
 
 bool validScheme(std::string_view scheme) {
   if (scheme.empty() || !std::isalpha(static_cast<unsigned char>(scheme[0]))) return false;
-  return std::all_of(scheme.begin(), scheme.end(), [](unsigned char c) {
-    return std::isalnum(c) || c == '+' || c == '-' || c == '.';
-  });
+  return std::all_of(scheme.begin(), scheme.end(),
+                     [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; });
 }
 
 bool printable(std::string_view url) {
@@ -56,7 +55,8 @@ bool openableAddress(std::string_view url) {
   auto parts = splitUrl(url);
   if (!parts) return false;
   if (parts->scheme == "http" || parts->scheme == "https") return !parts->authority.empty();
-  return std::find(std::begin(storeSchemes), std::end(storeSchemes), parts->scheme) != std::end(storeSchemes) &&
+  return std::find(std::begin(storeSchemes), std::end(storeSchemes), parts->scheme) !=
+             std::end(storeSchemes) &&
          (!parts->authority.empty() || !parts->path.empty());
 }
 

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "runtime/log.hpp"
+#include "desktop/log.hpp"
 
 namespace desktop {
 namespace {
@@ -33,8 +33,8 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::string& whyN
     return nullptr;
   }
   SDL_Rect place = windowPlace();
-  SDL_Window* window =
-      SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
   if (!window) {
     whyNot = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -43,16 +43,22 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::string& whyN
   return std::unique_ptr<Window>(new Window(window));
 }
 
-Window::Window(SDL_Window* window) : window_(window) { measure(); }
+Window::Window(SDL_Window* window) : window_(window) {
+  measure();
+}
 
-void Window::Destroy::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+void Window::Destroy::operator()(SDL_Window* window) const {
+  SDL_DestroyWindow(window);
+}
 
 Window::~Window() {
   window_.reset();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-std::uint32_t Window::id() const { return SDL_GetWindowID(window_.get()); }
+std::uint32_t Window::id() const {
+  return SDL_GetWindowID(window_.get());
+}
 
 void Window::measure() {
   int points = 0, pointsHigh = 0;
@@ -75,12 +81,12 @@ bool Window::resized() {
 void Window::present() {
   SDL_Surface* target = SDL_GetWindowSurface(window_.get());
   if (!target) {
-    rt::log("window cannot be drawn: {}", SDL_GetError());
+    log("window cannot be drawn: {}", SDL_GetError());
     return;
   }
   // The frame is opaque, so Cairo's premultiplied ARGB32 reads as plain ARGB8888 words.
-  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(frame_->data(), frame_->width(), frame_->height(), 32,
-                                                           frame_->stride(), SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(frame_->data(), frame_->width(), frame_->height(),
+                                                           32, frame_->stride(), SDL_PIXELFORMAT_ARGB8888);
   if (!source) return;
   SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
   SDL_BlitSurface(source, nullptr, target, nullptr);
