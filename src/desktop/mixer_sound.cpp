@@ -22,8 +22,10 @@ int mixerVolume(double volume) {
 }  // namespace
 
 struct MixerSound::Chunk {
-  Mix_Chunk* chunk;
-  ~Chunk() { Mix_FreeChunk(chunk); }
+  struct Free {
+    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+  };
+  std::unique_ptr<Mix_Chunk, Free> chunk;
 };
 
 MixerSound::MixerSound(std::filesystem::path folder) : folder_(std::move(folder)) {
@@ -69,12 +71,13 @@ bool MixerSound::has(std::string_view name) {
 MixerSound::Chunk* MixerSound::chunk(std::string_view name) {
   if (auto found = chunks_.find(name); found != chunks_.end()) return found->second.get();
   auto file = fileOf(name);
-  Mix_Chunk* loaded = file ? Mix_LoadWAV(file->c_str()) : nullptr;
-  if (!loaded) {
+  auto loaded = std::make_unique<Chunk>();
+  loaded->chunk.reset(file ? Mix_LoadWAV(file->c_str()) : nullptr);
+  if (!loaded->chunk) {
     log("sound {} cannot be played: {}", name, Mix_GetError());
     return nullptr;
   }
-  return chunks_.emplace(std::string(name), std::make_unique<Chunk>(Chunk{loaded})).first->second.get();
+  return chunks_.emplace(std::string(name), std::move(loaded)).first->second.get();
 }
 
 std::uint64_t MixerSound::play(std::string_view name, int loops, double volume) {
@@ -83,7 +86,7 @@ std::uint64_t MixerSound::play(std::string_view name, int loops, double volume) 
   Chunk* sound = chunk(name);
   if (!sound) return number;
   int repeats = std::max(loops, 1) - 1;  // the mixer counts the plays after the first
-  int channel = Mix_PlayChannel(-1, sound->chunk, repeats);
+  int channel = Mix_PlayChannel(-1, sound->chunk.get(), repeats);
   if (channel < 0 || channel >= static_cast<int>(owners_.size())) return number;
   Mix_Volume(channel, mixerVolume(volume));
   owners_[static_cast<std::size_t>(channel)] = number;

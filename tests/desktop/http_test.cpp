@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <thread>
@@ -14,6 +15,7 @@
 #include <httplib.h>
 
 #include "desktop/curl_http.hpp"
+#include "temp_folder.hpp"
 
 namespace {
 
@@ -166,6 +168,34 @@ TEST_F(HttpTest, CancelledRequestsNeverAnswer) {
   }
   EXPECT_FALSE(http.busy());
   EXPECT_EQ(answers, 0);
+}
+
+// A server whose certificate nobody vouches for is refused: certificates are checked.
+TEST(HttpsTest, UntrustedCertificateFails) {
+  TempFolder folder;
+  std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout " +
+                     (folder / "key.pem").string() + " -out " + (folder / "cert.pem").string() +
+                     " 2>/dev/null";
+  if (std::system(make.c_str()) != 0) GTEST_SKIP() << "no openssl to make a certificate";
+  httplib::SSLServer server((folder / "cert.pem").c_str(), (folder / "key.pem").c_str());
+  server.Get("/",
+             [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
+  int port = server.bind_to_any_port("127.0.0.1");
+  std::thread thread([&] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+  desktop::CurlHttp http(nullptr);
+  std::optional<rt::HttpReply> reply;
+  http.get("https://127.0.0.1:" + std::to_string(port) + "/", [&](rt::HttpReply r) { reply = std::move(r); });
+  for (auto deadline = Clock::now() + replyBudget; !reply && Clock::now() < deadline;) {
+    http.poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  server.stop();
+  thread.join();
+  ASSERT_TRUE(reply);
+  EXPECT_FALSE(reply->ok());
+  EXPECT_NE(reply->text(), "hello");
 }
 
 }  // namespace

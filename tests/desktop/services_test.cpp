@@ -93,4 +93,22 @@ TEST_F(ServicesTest, SoundWithoutADevicePlaysInSilence) {
   sound.stop(0);
 }
 
+// With a sound device, numbers stay with their own play even when the mixer reuses a channel.
+TEST_F(ServicesTest, ChannelNumbersStayWithTheirPlay) {
+  std::string make = "sox -n -r 22050 -c 1 " + (top_ / "tone.ogg").string() + " synth 2 sine 440 2>/dev/null";
+  if (std::system(make.c_str()) != 0) GTEST_SKIP() << "no sox to make a sound";
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  desktop::MixerSound sound(top_.path());
+  ::unsetenv("SDL_AUDIODRIVER");
+  ASSERT_TRUE(sound.audible());
+  std::uint64_t first = sound.play("tone", 1, 1);
+  EXPECT_TRUE(sound.playing(first));
+  sound.stop(first);
+  EXPECT_FALSE(sound.playing(first));
+  std::uint64_t second = sound.play("tone", 2, 0.5);  // may reuse the first one's mixer channel
+  EXPECT_TRUE(sound.playing(second));
+  sound.stop(first);
+  EXPECT_TRUE(sound.playing(second));
+}
+
 }  // namespace
