@@ -4,12 +4,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include "temp_folder.hpp"
 
 #include "desktop/bundled_site.hpp"
 #include "desktop/curl_http.hpp"
+#include "desktop/url.hpp"
 
 namespace {
 
@@ -93,6 +96,41 @@ TEST_F(SiteTest, HttpAnswersSiteAddressesFromPoll) {
   http.poll();
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->text(), "9/30/5/21/4/2000");
+}
+
+// The site as shipped: every XML document reads, and every address in it is a picture the site serves or
+// a page that may be opened.
+TEST(ShippedSite, EveryAddressLeadsSomewhere) {
+  std::string base = "http://site.brisella.invalid/";
+  fs::path root = fs::path(BRISELLA_SOURCE_DIR) / "assets" / "site";
+  desktop::BundledSite site(base, root, "dailyreward/date_v2.php", fixedTime);
+  int pictures = 0, links = 0;
+  for (auto& entry : fs::recursive_directory_iterator(root)) {
+    if (entry.path().extension() != ".xml") continue;
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file(entry.path().c_str())) << entry.path();
+    for (pugi::xpath_node found : document.select_nodes("//@image | //@custom")) {
+      std::string url = found.attribute().value();
+      if (url.empty()) continue;
+      auto reply = site.answer(url);
+      ASSERT_TRUE(reply && reply->ok()) << url << " in " << entry.path();
+      if (url.ends_with(".xml")) continue;
+      GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+      bool decoded = gdk_pixbuf_loader_write(loader, reply->body.data(), reply->body.size(), nullptr) &&
+                     gdk_pixbuf_loader_close(loader, nullptr) && gdk_pixbuf_loader_get_pixbuf(loader);
+      g_object_unref(loader);
+      EXPECT_TRUE(decoded) << url;
+      ++pictures;
+    }
+    for (pugi::xpath_node found : document.select_nodes("//@link")) {
+      EXPECT_TRUE(desktop::openableAddress(found.attribute().value())) << found.attribute().value();
+      ++links;
+    }
+  }
+  EXPECT_GT(pictures, 0);
+  EXPECT_GT(links, 0);
+  EXPECT_TRUE(site.answer(base + "SistemReclameXML/air.com.vornmedia.brisella.xml?0.5")->ok());
+  EXPECT_TRUE(site.answer(base + "moregames/moregames_config_v2.xml")->ok());
 }
 
 }  // namespace
