@@ -19,8 +19,10 @@ class CoreClip : public rt::Clip, public ICoreClip {
 
   void addEventListener(std::string_view type, rt::Listener listener, bool useCapture = false,
                         int priority = 0) override;
-  void addEventListener(std::string_view type, rt::Listener listener, bool useCapture, int priority, bool weak);
-  void removeEventListener(std::string_view type, const rt::Listener& listener, bool useCapture = false) override;
+  void addEventListener(std::string_view type, rt::Listener listener, bool useCapture, int priority,
+                        bool weak);
+  void removeEventListener(std::string_view type, const rt::Listener& listener,
+                           bool useCapture = false) override;
   // Records a listener that the caller placed on another object itself; registers nothing.
   void enlistEvent(rt::EventDispatcher& target, std::string_view type, rt::Listener listener,
                    bool useCapture = false, int priority = 0, bool weak = false);
