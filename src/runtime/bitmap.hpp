@@ -1,5 +1,7 @@
 #pragma once
-// Pixel pictures. BitmapData holds premultiplied 32-bit pixels; Bitmap shows one in the display tree.
+// Pixel pictures. BitmapData holds premultiplied 32-bit pixels on a Cairo image surface; it is shared by
+// whoever shows or paints with it (Bitmap objects, pattern brushes, the device's screen). Bitmap shows one
+// in the display tree.
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +15,9 @@ namespace rt {
 
 class BitmapData {
  public:
-  // Pixels start at `fill` (0xAARRGGBB, not premultiplied); transparent when `transparent` is set.
+  // Pixels start at `fill` (0xAARRGGBB, not premultiplied); an opaque bitmap (`transparent` false) keeps
+  // every pixel opaque. Throws std::invalid_argument for sizes outside 1..maxSide.
+  static constexpr int maxSide = 8192;
   BitmapData(int width, int height, bool transparent = true, std::uint32_t fill = 0x00000000);
   ~BitmapData();
   BitmapData(const BitmapData&) = delete;
@@ -27,8 +31,11 @@ class BitmapData {
   int height() const { return height_; }
   bool transparent() const { return transparent_; }
 
-  // Draws an object (and its children) with the given matrix from its own coordinates into the pixels.
+  // Draws an object (and its children) with the given matrix from its own coordinates into the pixels,
+  // over what they hold. The object's own place, scale, turn, opacity and visibility are not applied;
+  // hidden children are left out. `smoothing` smooths scaled pictures.
   void draw(DisplayObject& source, const Matrix& matrix = {}, bool smoothing = true);
+  // Sets the pixels of the rectangle (rounded to whole pixels) to the colour.
   void fillRect(const Rect& r, std::uint32_t argb);
   std::uint32_t getPixel32(int x, int y) const;  // 0xAARRGGBB, not premultiplied
 
@@ -36,9 +43,10 @@ class BitmapData {
   std::uint8_t* data();
   const std::uint8_t* data() const;
   int stride() const { return stride_; }
-  // Changes each time the pixels change, so cached uses can tell.
+  // Changes each time the pixels change, so cached uses can tell. Call touch() after writing through
+  // data(); it also marks the scene changed.
   std::uint64_t version() const { return version_; }
-  void touch() { ++version_; }
+  void touch();
   // The Cairo surface behind the pixels (cairo_surface_t*), for runtime internals.
   void* surface() const { return surface_; }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Vector drawing by commands, as a clip's own drawing layer beneath its children. The commands are kept
-// as records that can be read back and replayed, so a painting can be stored and drawn again elsewhere.
+// Vector drawing by commands, as a clip's own drawing layer beneath its children; the clip owns it. The
+// commands are kept as records that can be read back and replayed, so a painting can be stored and drawn
+// again elsewhere. Lines have round caps and joins; fills use the even-odd rule and close their outlines.
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +17,7 @@ namespace rt {
 // A picture used as paint, for lines or fills.
 struct BitmapPattern {
   std::shared_ptr<BitmapData> bitmap;
-  Matrix matrix;        // pattern space to drawing space
+  Matrix matrix;        // pattern space (the picture's pixels) to drawing space
   bool repeat = false;  // false: beyond the picture its edge pixels continue
   bool smooth = false;
 };
@@ -60,9 +61,21 @@ using DrawRecord = std::variant<gfx::LineStyle, gfx::Fill, gfx::EndFill, gfx::Mo
                                 gfx::CurveTo, gfx::Circle, gfx::Ellipse, gfx::RectShape>;
 using Drawing = std::vector<DrawRecord>;
 
+// Where painting the records stopped, so that records appended later can be painted over the pixels
+// already painted without painting everything again (a painting grows by one short line a frame).
+struct GraphicsCursor {
+  std::uint64_t epoch = 0;  // the Graphics' epoch when painting started
+  std::size_t next = 0;     // first record not painted yet
+  gfx::LineStyle line;
+  Point pen;
+  bool filling = false;  // a fill was begun and not ended
+  bool resumable =
+      false;  // false: the next paint must start afresh  // false: the next paint must start afresh
+};
+
 class Graphics {
  public:
-  explicit Graphics(DisplayObject& owner) : owner_(owner) {}
+  explicit Graphics(DisplayObject& owner);
 
   void clear();
   void lineStyle(double thickness, std::uint32_t color = 0, double alpha = 1);
@@ -79,6 +92,7 @@ class Graphics {
   void drawCircle(double x, double y, double radius);
   void drawEllipse(double x, double y, double width, double height);
   void drawRect(double x, double y, double width, double height);
+  // A rectangle whose corners are quarter circles of the radius (cut down to fit).
   void drawRoundRect(double x, double y, double width, double height, double cornerRadius);
 
   // The drawing so far, as records; replaying them onto another Graphics draws the same.
@@ -90,12 +104,26 @@ class Graphics {
   Rect bounds() const;           // includes half the line thickness
   bool hits(Point local) const;  // on a fill or a stroke
   std::uint64_t version() const { return version_; }
+  // Changes whenever records are taken away (clear); appending keeps it.
+  std::uint64_t epoch() const { return epoch_; }
+  // Tells drawings apart, for raster caches.
+  std::uint64_t id() const { return id_; }
+
+  // Paints onto a Cairo context (cairo_t*) in drawing units: from the cursor on when it can resume at
+  // this epoch, else everything (the caller then starts from clear pixels: see the returned flag).
+  // Returns whether it painted everything afresh.
+  bool paint(void* cairo, GraphicsCursor& cursor) const;
 
  private:
   void append(DrawRecord r);
   DisplayObject& owner_;
   Drawing records_;
   std::uint64_t version_ = 0;
+  std::uint64_t epoch_ = 0;
+  std::uint64_t id_;
+  // Bounds are kept up to date as records are appended.
+  mutable Rect bounds_;
+  mutable GraphicsCursor boundsCursor_;
 };
 
 }  // namespace rt

@@ -2,7 +2,8 @@
 // The caching renderer. Plain drawings are rasterised when first shown, at the size at which they show,
 // and kept in a cache of bounded size; a frame only composes cached bitmaps. While a drawing's size keeps
 // changing its nearest cached bitmap is scaled (bilinear), and it is rasterised anew once the size rests.
-// Screen, gallery and tests share this one path.
+// Screen, gallery and tests share this one path. The runtime owns one; a capture without a runtime makes
+// its own.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,19 +16,29 @@ namespace rt {
 
 struct RenderStats {
   std::uint64_t frames = 0;
-  std::uint64_t rasterised = 0;  // drawings rasterised
+  std::uint64_t rasterised = 0;  // drawings rasterised (whole or in part)
+  std::uint64_t scaled = 0;      // drawings shown from a raster of another size
   std::size_t cacheBytes = 0;
   std::size_t cacheEntries = 0;
 };
 
 class Renderer {
  public:
+  // Bytes the cache may hold unless set otherwise.
+  static constexpr std::size_t defaultBudget = 192u << 20;
+
   Renderer();
   ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
 
-  // Draws `root` with `matrix` (root's coordinates to target pixels) over what the target holds.
+  // Draws `root` with `matrix` (root's coordinates to target pixels) over what the target holds, or over
+  // `clearArgb` with `clearFirst`. The root's own place, opacity, visibility and mask are not applied.
   void draw(DisplayObject& root, BitmapData& target, const Matrix& matrix, bool clearFirst,
             std::uint32_t clearArgb = 0xff000000);
+  // The same for a picture taken of the scene: every drawing at its exact size, nothing left settling,
+  // and pictures smoothed only with `smoothing`.
+  void capture(DisplayObject& root, BitmapData& target, const Matrix& matrix, bool smoothing = true);
   // Whether a later frame would differ although the scene has not changed (a size came to rest and is
   // due to be rasterised afresh).
   bool settling() const;

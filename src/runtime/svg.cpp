@@ -48,9 +48,9 @@ SvgPiece::~SvgPiece() {
 }
 
 void SvgPiece::parse() const {
+  if (parsed_.load(std::memory_order_acquire)) return;
   std::lock_guard hold(lock_);
-  if (parsed_) return;
-  parsed_ = true;
+  if (parsed_.load(std::memory_order_relaxed)) return;
   GError* error = nullptr;
   RsvgHandle* handle =
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document_.data()), document_.size(), &error);
@@ -58,6 +58,7 @@ void SvgPiece::parse() const {
     problem_ = error ? error->message : "unreadable SVG";
     if (error) g_error_free(error);
     bounds_ = Rect{};
+    parsed_.store(true, std::memory_order_release);
     return;
   }
   handle_ = handle;
@@ -70,6 +71,7 @@ void SvgPiece::parse() const {
     if (error) g_error_free(error);
     bounds_ = Rect{};
   }
+  parsed_.store(true, std::memory_order_release);
 }
 
 std::optional<std::string> SvgPiece::problem() const {

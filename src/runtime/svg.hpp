@@ -7,6 +7,7 @@
 // is one CSS pixel, and the document's point (0, 0) is the piece's origin, so a piece may reach into
 // negative coordinates.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -48,7 +49,7 @@ class SvgPiece {
   std::string where_;
   std::uint64_t id_;
   mutable std::recursive_mutex lock_;  // librsvg handles are not to be used from two threads at once
-  mutable bool parsed_ = false;
+  mutable std::atomic<bool> parsed_ = false;
   mutable void* handle_ = nullptr;  // RsvgHandle*
   mutable std::optional<std::string> problem_;
   mutable std::optional<Rect> bounds_;

@@ -49,18 +49,21 @@ double bounceOut(double t);
 double bounceInOut(double t);
 }  // namespace ease
 
+// What a tween moves and how. Every field has a default, so callers name only what they need:
+// tween::to(clip, 0.5, {.x = 100, .onComplete = done}).
 struct TweenVars {
-  std::optional<double> x, y, scaleX, scaleY, rotation, alpha, width, height;
-  std::optional<double> scale;  // both axes
-  // A clip's frame: a number, or a label; the tween sets the nearest whole frame once per tick.
-  std::optional<int> frame;
-  std::optional<std::string> frameLabel;
-  bool autoAlpha = false;  // hide at alpha 0, show when the tween starts from 0
-  Ease ease = nullptr;
-  double delay = 0;  // seconds
-  Action onStart;
-  Action onUpdate;
-  Action onComplete;
+  std::optional<double> x{}, y{}, scaleX{}, scaleY{}, rotation{}, alpha{}, width{}, height{};
+  std::optional<double> scale{};  // both axes
+  // A clip's frame: a number, or a label; the tween sets the nearest whole frame once per tick, so only
+  // the frames landed on run their scripts. Forwards or backwards, as the target lies.
+  std::optional<int> frame{};
+  std::optional<std::string> frameLabel{};
+  bool autoAlpha = false;  // the alpha tween also hides the object at alpha 0 and shows it above
+  Ease ease = nullptr;     // none: quadOut
+  double delay = 0;        // seconds
+  Action onStart{};
+  Action onUpdate{};
+  Action onComplete{};
 };
 
 using TweenId = std::uint64_t;

@@ -1,0 +1,99 @@
+#include "runtime/render_cache.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rt {
+
+Raster::Raster(int x0, int y0, int width, int height, double sx, double sy)
+    : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      x0(x0),
+      y0(y0),
+      width(width),
+      height(height),
+      sx(sx),
+      sy(sy) {}
+
+Raster::~Raster() { cairo_surface_destroy(surface); }
+
+std::size_t Raster::bytes() const {
+  return static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) * static_cast<std::size_t>(height);
+}
+
+bool Raster::covers(int ax, int ay, int bx, int by) const {
+  return ax >= x0 && ay >= y0 && bx <= x0 + width && by <= y0 + height;
+}
+
+double RasterCache::quantised(double scale) { return std::round(scale * scaleSteps) / scaleSteps; }
+
+RasterCache::Key RasterCache::keyOf(SourceKey source, double sx, double sy) {
+  return {source, std::llround(sx * scaleSteps), std::llround(sy * scaleSteps)};
+}
+
+std::size_t RasterCache::KeyHash::operator()(const Key& k) const {
+  return SourceHash{}(k.source) ^ (std::hash<std::int64_t>{}(k.qx) * 31 + std::hash<std::int64_t>{}(k.qy)) * 131;
+}
+
+std::size_t RasterCache::SourceHash::operator()(const SourceKey& k) const {
+  return std::hash<std::uint64_t>{}(k.id) * 7 + static_cast<std::size_t>(k.kind);
+}
+
+RasterPtr RasterCache::find(SourceKey source, double sx, double sy) {
+  auto it = index_.find(keyOf(source, sx, sy));
+  if (it == index_.end()) return nullptr;
+  lru_.splice(lru_.begin(), lru_, it->second);
+  return it->second->raster;
+}
+
+RasterPtr RasterCache::nearest(SourceKey source, double sx, double sy) {
+  auto keys = bySource_.find(source);
+  if (keys == bySource_.end()) return nullptr;
+  RasterPtr best;
+  double bestDistance = 0;
+  for (const Key& key : keys->second) {
+    const RasterPtr& r = index_.at(key)->raster;
+    double distance = std::abs(std::log(r->sx / sx)) + std::abs(std::log(r->sy / sy));
+    if (!best || distance < bestDistance) best = r, bestDistance = distance;
+  }
+  return best;
+}
+
+void RasterCache::put(SourceKey source, RasterPtr raster) {
+  Key key = keyOf(source, raster->sx, raster->sy);
+  if (auto it = index_.find(key); it != index_.end()) erase(it->second);
+  bytes_ += raster->bytes();
+  lru_.push_front({key, std::move(raster)});
+  index_[key] = lru_.begin();
+  bySource_[source].push_back(key);
+  shrinkTo(budget_);
+}
+
+void RasterCache::dropOtherVersions(SourceKey source, std::uint64_t version) {
+  auto keys = bySource_.find(source);
+  if (keys == bySource_.end()) return;
+  std::vector<Key> drop;
+  for (const Key& key : keys->second) {
+    if (index_.at(key)->raster->version != version) drop.push_back(key);
+  }
+  for (const Key& key : drop) erase(index_.at(key));
+}
+
+void RasterCache::setBudget(std::size_t bytes) {
+  budget_ = bytes;
+  shrinkTo(budget_);
+}
+
+void RasterCache::shrinkTo(std::size_t bytes) {
+  while (bytes_ > bytes && !lru_.empty()) erase(std::prev(lru_.end()));
+}
+
+void RasterCache::erase(std::list<Entry>::iterator it) {
+  bytes_ -= it->raster->bytes();
+  auto keys = bySource_.find(it->key.source);
+  std::erase(keys->second, it->key);
+  if (keys->second.empty()) bySource_.erase(keys);
+  index_.erase(it->key);
+  lru_.erase(it);
+}
+
+}  // namespace rt

@@ -1,0 +1,96 @@
+#pragma once
+// The renderer's cache of rasters: drawings rasterised at a given scale, least recently used first out,
+// within a budget of bytes. A raster may cover only part of its drawing (the part that could be seen).
+// Owned by the renderer; rasters in use stay alive while a frame holds them, even once evicted.
+
+#include <cairo.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/geometry.hpp"
+#include "runtime/graphics.hpp"
+
+namespace rt {
+
+enum class RasterKind : std::uint8_t { Svg, Text, Graphics };
+
+// Pixels of a drawing at scale (sx, sy): pixel (i, j) covers the drawing's point
+// ((x0 + i) / sx, (y0 + j) / sy).
+struct Raster {
+  Raster(int x0, int y0, int width, int height, double sx, double sy);
+  ~Raster();
+  Raster(const Raster&) = delete;
+  Raster& operator=(const Raster&) = delete;
+
+  cairo_surface_t* surface;
+  int x0, y0, width, height;
+  double sx, sy;
+  std::uint64_t version = 0;  // of the drawing when rasterised
+  GraphicsCursor cursor;      // for drawings that are painted further in place
+  std::size_t bytes() const;
+  // Whether it holds the pixel rectangle [x0, x1) x [y0, y1).
+  bool covers(int x0, int y0, int x1, int y1) const;
+};
+using RasterPtr = std::shared_ptr<Raster>;
+
+struct SourceKey {
+  RasterKind kind;
+  std::uint64_t id;
+  friend bool operator==(const SourceKey&, const SourceKey&) = default;
+};
+
+class RasterCache {
+ public:
+  // Scales are kept to this many steps per unit, so that the same size finds the same raster.
+  static constexpr double scaleSteps = 4096;
+  static double quantised(double scale);
+
+  // The raster of the source at exactly this scale, or null; marks it recently used.
+  RasterPtr find(SourceKey source, double sx, double sy);
+  // The raster of the source whose scale lies nearest (by ratio) to the given one, or null.
+  RasterPtr nearest(SourceKey source, double sx, double sy);
+  // Adds or replaces the source's raster at its scale, then evicts down to the budget.
+  void put(SourceKey source, RasterPtr raster);
+  // Drops the source's rasters of other versions of the drawing.
+  void dropOtherVersions(SourceKey source, std::uint64_t version);
+
+  void setBudget(std::size_t bytes);
+  std::size_t budget() const { return budget_; }
+  // Evicts least recently used rasters until at most `bytes` remain.
+  void shrinkTo(std::size_t bytes);
+  std::size_t bytes() const { return bytes_; }
+  std::size_t entries() const { return lru_.size(); }
+
+ private:
+  struct Key {
+    SourceKey source;
+    std::int64_t qx, qy;
+    friend bool operator==(const Key&, const Key&) = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const;
+  };
+  struct SourceHash {
+    std::size_t operator()(const SourceKey& k) const;
+  };
+  struct Entry {
+    Key key;
+    RasterPtr raster;
+  };
+  static Key keyOf(SourceKey source, double sx, double sy);
+  void erase(std::list<Entry>::iterator it);
+
+  std::list<Entry> lru_;  // most recently used first
+  std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
+  std::unordered_map<SourceKey, std::vector<Key>, SourceHash> bySource_;
+  std::size_t bytes_ = 0;
+  std::size_t budget_ = 0;
+};
+
+}  // namespace rt

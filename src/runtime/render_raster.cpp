@@ -1,0 +1,186 @@
+#include "runtime/render_raster.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/renderer_state.hpp"
+
+namespace rt {
+namespace {
+
+// A size unchanged for this long rests, and is rasterised exactly.
+constexpr double kRestMs = 150;
+// A raster of another size stands in for a changing size only within this ratio either way.
+constexpr double kStandInRatio = 1.5;
+// Partial rasters reach this many pixels beyond what is seen, so small moves need no new raster.
+constexpr int kSeenMargin = 256;
+// Paintings grow; their rasters get room for half their size again on every side (and some pixels).
+constexpr double kGrowthShare = 0.5;
+constexpr int kGrowthPixels = 64;
+// Anti-aliased edges reach a pixel beyond the geometric bounds.
+constexpr int kEdgePixels = 1;
+// Matrix entries this close to whole numbers count as whole.
+constexpr double kWhole = 1e-6;
+// Scales below this show nothing.
+constexpr double kSmallestScale = 1.0 / RasterCache::scaleSteps;
+
+// A rectangle of raster pixels [x0, x1) x [y0, y1) in a drawing's scaled units.
+struct Pixels {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+  double area() const { return empty() ? 0 : double(x1 - x0) * double(y1 - y0); }
+  Pixels meet(const Pixels& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+  }
+  Pixels grown(int dx, int dy) const { return {x0 - dx, y0 - dy, x1 + dx, y1 + dy}; }
+};
+
+int clampInt(double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); }
+
+Pixels pixelsOf(const Rect& local, double sx, double sy, int pad) {
+  return {clampInt(std::floor(local.x * sx)) - pad, clampInt(std::floor(local.y * sy)) - pad,
+          clampInt(std::ceil(local.right() * sx)) + pad, clampInt(std::ceil(local.bottom() * sy)) + pad};
+}
+
+bool covers(const Raster& r, const Pixels& p) { return r.covers(p.x0, p.y0, p.x1, p.y1); }
+
+// Whether the size has rested long enough; notes a new size.
+bool resting(DisplayObject& owner, double sx, double sy, double now) {
+  RenderState& st = owner.renderState(true);
+  bool first = st.shownScaleX == 0;
+  if (st.shownScaleX != sx || st.shownScaleY != sy) {
+    st.shownScaleX = sx, st.shownScaleY = sy;
+    st.restingSince = now;
+    return first;  // a drawing shown for the first time is drawn exactly
+  }
+  return now - st.restingSince >= kRestMs;
+}
+
+void paintInto(Raster& r, const Drawable& d, bool clearFirst) {
+  cairo_t* cr = cairo_create(r.surface);
+  if (clearFirst) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  }
+  cairo_translate(cr, -r.x0, -r.y0);
+  cairo_scale(cr, r.sx, r.sy);
+  if (d.graphics) {
+    d.graphics->paint(cr, r.cursor);
+  } else {
+    d.paint(cr);
+  }
+  cairo_destroy(cr);
+  r.version = d.version;
+}
+
+// Which pixels a new raster holds: all of the drawing when that is not too large, else what is seen
+// and a margin. Paintings get room to grow.
+Pixels allocation(const FrameContext& f, const Drawable& d, const Pixels& whole, const Pixels& seen) {
+  Pixels want = whole;
+  if (d.graphics) {
+    want = whole.grown(static_cast<int>((whole.x1 - whole.x0) * kGrowthShare) + kGrowthPixels,
+                       static_cast<int>((whole.y1 - whole.y0) * kGrowthShare) + kGrowthPixels);
+  }
+  if (want.area() <= f.maxWholePixels) return want;
+  return want.meet(seen.grown(kSeenMargin, kSeenMargin));
+}
+
+RasterPtr rasterise(FrameContext& f, const Drawable& d, double sx, double sy, const Pixels& at) {
+  auto r = std::make_shared<Raster>(at.x0, at.y0, at.x1 - at.x0, at.y1 - at.y0, sx, sy);
+  if (cairo_surface_status(r->surface) != CAIRO_STATUS_SUCCESS) return nullptr;
+  paintInto(*r, d, false);
+  ++f.stats.rasterised;
+  return r;
+}
+
+// The cached raster at this scale, brought up to date where a painting only grew; null when there is
+// none that serves.
+RasterPtr current(FrameContext& f, const Drawable& d, double sx, double sy, const Pixels& seen) {
+  RasterPtr r = f.cache.find(d.source, sx, sy);
+  if (!r || !covers(*r, seen)) return nullptr;
+  if (r->version == d.version) return r;
+  if (!d.graphics) return nullptr;
+  bool resumes = r->cursor.resumable && r->cursor.epoch == d.graphics->epoch();
+  paintInto(*r, d, !resumes);
+  return r;
+}
+
+// A raster of another size that can stand in while the size changes.
+RasterPtr standIn(FrameContext& f, const Drawable& d, double sx, double sy, const Rect& seenLocal) {
+  RasterPtr r = f.cache.nearest(d.source, sx, sy);
+  if (!r || r->version != d.version) return nullptr;
+  double rx = sx / r->sx, ry = sy / r->sy;
+  auto within = [](double ratio) { return ratio <= kStandInRatio && ratio >= 1 / kStandInRatio; };
+  if (!within(rx) || !within(ry) || !covers(*r, pixelsOf(seenLocal, r->sx, r->sy, 0))) return nullptr;
+  return r;
+}
+
+// Paints pixels placed by `toDevice` (pixel space to device); where they land pixel for pixel the
+// translation snaps to whole pixels and no filtering is needed.
+void composite(FrameContext& f, cairo_surface_t* pixels, Matrix toDevice, double alpha, bool smooth) {
+  bool aligned = std::abs(toDevice.b) < kWhole && std::abs(toDevice.c) < kWhole &&
+                 std::abs(std::abs(toDevice.a) - 1) < kWhole && std::abs(std::abs(toDevice.d) - 1) < kWhole;
+  if (aligned) {
+    toDevice = {std::round(toDevice.a), 0, 0, std::round(toDevice.d), std::round(toDevice.tx),
+                std::round(toDevice.ty)};
+  }
+  cairo_t* cr = f.cr;
+  cairo_save(cr);
+  cairo_matrix_t cm{toDevice.a, toDevice.b, toDevice.c, toDevice.d, toDevice.tx, toDevice.ty};
+  cairo_transform(cr, &cm);
+  cairo_set_source_surface(cr, pixels, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr),
+                           aligned || !smooth ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+  if (alpha >= 1) {
+    cairo_paint(cr);
+  } else {
+    cairo_paint_with_alpha(cr, alpha);
+  }
+  cairo_restore(cr);
+}
+
+void compositeRaster(FrameContext& f, const Raster& r, const Matrix& m, double alpha) {
+  Matrix toDevice = m * Matrix::scaling(1 / r.sx, 1 / r.sy) * Matrix::translation(r.x0, r.y0);
+  composite(f, r.surface, toDevice, alpha, true);
+}
+
+}  // namespace
+
+void drawCached(FrameContext& f, const Drawable& d, DisplayObject& owner, const Matrix& m, double alpha) {
+  if (d.bounds.empty()) return;
+  Rect device = m.apply(d.bounds);
+  if (!device.intersects(f.clip)) return;
+  double sx = RasterCache::quantised(m.scaleX()), sy = RasterCache::quantised(m.scaleY());
+  if (sx < kSmallestScale || sy < kSmallestScale) return;
+  Rect seenLocal = m.inverted().apply(f.clip).intersected(d.bounds);
+  Pixels wholeRect = pixelsOf(d.bounds, sx, sy, kEdgePixels);
+  Pixels seen = wholeRect.meet(pixelsOf(seenLocal, sx, sy, kEdgePixels));
+  if (seen.empty()) return;
+  bool rests = f.exact || resting(owner, sx, sy, f.nowMs);
+  RasterPtr r = current(f, d, sx, sy, seen);
+  if (!r && !rests) {
+    if (RasterPtr near = standIn(f, d, sx, sy, seenLocal)) {
+      f.settling = true;
+      ++f.stats.scaled;
+      compositeRaster(f, *near, m, alpha);
+      return;
+    }
+  }
+  if (!r) {
+    r = rasterise(f, d, sx, sy, allocation(f, d, wholeRect, seen));
+    if (!r) return;
+    f.cache.dropOtherVersions(d.source, d.version);  // rasters of an older drawing are of no more use
+    f.cache.put(d.source, r);
+  }
+  compositeRaster(f, *r, m, alpha);
+}
+
+void drawPicture(FrameContext& f, const BitmapData& picture, bool smooth, const Matrix& m, double alpha) {
+  Rect box{0, 0, double(picture.width()), double(picture.height())};
+  if (!m.apply(box).intersects(f.clip)) return;
+  auto* surface = static_cast<cairo_surface_t*>(picture.surface());
+  composite(f, surface, m, alpha, smooth && f.smoothing);
+}
+
+}  // namespace rt
