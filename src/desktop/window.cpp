@@ -1,5 +1,7 @@
 #include "desktop/window.hpp"
 
+#include <string_view>
+
 #include <SDL.h>
 
 #include "desktop/log.hpp"
@@ -21,6 +23,23 @@ SDL_Rect windowPlace() {
   return {bounds.x + (bounds.w - width) / 2, bounds.y + (bounds.h - height) / 2, width, height};
 }
 
+// SDL falls back on drivers that draw into memory when it finds no display; those only count when asked
+// for by name.
+bool named(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value && *value;
+}
+
+bool displayNamed() {
+  return named("DISPLAY") || named("WAYLAND_DISPLAY") || named("SDL_VIDEODRIVER");
+}
+
+bool showsAnything() {
+  std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  bool asked = named("SDL_VIDEODRIVER");
+  return asked || (driver != "offscreen" && driver != "dummy");
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const std::string& title, std::string& whyNot) {
@@ -28,8 +47,17 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::string& whyN
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (!displayNamed()) {
+    whyNot = "no display";
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     whyNot = SDL_GetError();
+    return nullptr;
+  }
+  if (!showsAnything()) {
+    whyNot = "no display";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   SDL_Rect place = windowPlace();
