@@ -21,6 +21,11 @@
 #include "runtime/runtime.hpp"
 #include "temp_folder.hpp"
 
+// SDL's video start-up opens a D-Bus connection whose library keeps a buffer until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+
 namespace {
 
 namespace fs = std::filesystem;
