@@ -1,6 +1,7 @@
 #include "desktop/mixer_sound.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -41,6 +42,11 @@ MixerSound::MixerSound(std::filesystem::path folder) : folder_(std::move(folder)
     return;
   }
   open_ = true;
+  Uint16 format = 0;
+  int channels = outputChannels;
+  if (Mix_QuerySpec(&frequency_, &format, &channels) != 0) {
+    bytesPerFrame_ = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+  }
   owners_.assign(static_cast<std::size_t>(Mix_AllocateChannels(mixerChannels)), 0);
 }
 
@@ -80,13 +86,41 @@ MixerSound::Chunk* MixerSound::chunk(std::string_view name) {
   return chunks_.emplace(std::string(name), std::move(loaded)).first->second.get();
 }
 
-std::uint64_t MixerSound::play(std::string_view name, int loops, double volume) {
+double MixerSound::lengthMs(const Mix_Chunk& sound) const {
+  return bytesPerFrame_ > 0 ? 1000.0 * sound.alen / bytesPerFrame_ / frequency_ : 0;
+}
+
+void MixerSound::dropFinishedSlices() {
+  for (auto it = slices_.begin(); it != slices_.end();) {
+    it = playing(it->first) ? std::next(it) : slices_.erase(it);
+  }
+  for (auto it = plays_.begin(); it != plays_.end();) {
+    it = playing(it->first) ? std::next(it) : plays_.erase(it);
+  }
+}
+
+std::uint64_t MixerSound::play(std::string_view name, int loops, double volume, double startMs) {
   std::uint64_t number = ++next_;
   if (!open_) return number;
   Chunk* sound = chunk(name);
   if (!sound) return number;
+  dropFinishedSlices();
+  Mix_Chunk* playable = sound->chunk.get();
+  double length = lengthMs(*playable);
   int repeats = std::max(loops, 1) - 1;  // the mixer counts the plays after the first
-  int channel = Mix_PlayChannel(-1, sound->chunk.get(), repeats);
+  double offset = length > 0 ? std::fmod(std::max(0.0, startMs), length) : 0;
+  if (offset > 0) {
+    // A play from part-way: the tail of the same samples, played once.
+    Uint32 skip = static_cast<Uint32>(offset * frequency_ / 1000) * static_cast<Uint32>(bytesPerFrame_);
+    auto slice = std::make_unique<Chunk>();
+    slice->chunk.reset(Mix_QuickLoad_RAW(playable->abuf + skip, playable->alen - skip));
+    if (!slice->chunk) return number;
+    playable = slice->chunk.get();
+    slices_[number] = std::move(slice);
+    repeats = 0;
+  }
+  int channel = Mix_PlayChannel(-1, playable, repeats);
+  plays_[number] = Play{SDL_GetTicks64(), offset, length};
   if (channel < 0 || channel >= static_cast<int>(owners_.size())) return number;
   Mix_Volume(channel, mixerVolume(volume));
   owners_[static_cast<std::size_t>(channel)] = number;
@@ -109,6 +143,14 @@ void MixerSound::stop(std::uint64_t channel) {
 
 void MixerSound::setVolume(std::uint64_t channel, double volume) {
   if (auto mixer = mixerChannel(channel)) Mix_Volume(*mixer, mixerVolume(volume));
+}
+
+double MixerSound::position(std::uint64_t channel) {
+  auto found = plays_.find(channel);
+  if (found == plays_.end()) return 0;
+  const Play& play = found->second;
+  double at = play.offsetMs + static_cast<double>(SDL_GetTicks64() - play.startedMs);
+  return play.lengthMs > 0 ? std::fmod(at, play.lengthMs) : 0;
 }
 
 bool MixerSound::playing(std::uint64_t channel) {

@@ -19,8 +19,11 @@ class SoundOut {
  public:
   virtual ~SoundOut() = default;
   virtual bool has(std::string_view name) = 0;
-  // Plays the named sound `loops` times in a row at `volume` (0..1).
-  virtual std::uint64_t play(std::string_view name, int loops, double volume) = 0;
+  // Plays the named sound `loops` times in a row at `volume` (0..1), the first time from `startMs` into
+  // the sound.
+  virtual std::uint64_t play(std::string_view name, int loops, double volume, double startMs) = 0;
+  // How far into the sound the channel is, in ms; 0 when it is no channel.
+  virtual double position(std::uint64_t channel) = 0;
   virtual void stop(std::uint64_t channel) = 0;
   virtual void setVolume(std::uint64_t channel, double volume) = 0;
   virtual bool playing(std::uint64_t channel) = 0;

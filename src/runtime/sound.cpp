@@ -59,10 +59,15 @@ bool Sound::exists(std::string_view name) {
   return runtime.library().hasSound(name) || runtime.device().sound().has(name);
 }
 
-std::shared_ptr<SoundChannel> Sound::play(int loops, double volume) const {
+double SoundChannel::position() const {
+  SoundOut* out = output();
+  return channel_ != 0 && out ? out->position(channel_) : 0;
+}
+
+std::shared_ptr<SoundChannel> Sound::play(int loops, double volume, double startMs) const {
   volume = std::clamp(volume, 0.0, 1.0);
   SoundOut* out = output();
-  std::uint64_t channel = out ? out->play(name_, std::max(1, loops), volume) : 0;
+  std::uint64_t channel = out ? out->play(name_, std::max(1, loops), volume, std::max(0.0, startMs)) : 0;
   return rt::make<SoundChannel>(channel, volume);
 }
 

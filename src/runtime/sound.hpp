@@ -26,6 +26,8 @@ class SoundChannel : public EventDispatcher {
   double volume() const { return volume_; }
   void setVolume(double v);
   bool playing() const;
+  // How far into the sound the play is, in ms.
+  double position() const;
 
  private:
   void watch();
@@ -41,8 +43,8 @@ class Sound {
   // Whether the art library (or the device itself) has a sound of that name.
   static bool exists(std::string_view name);
   const std::string& name() const { return name_; }
-  // Plays `loops` times in a row (at least once).
-  std::shared_ptr<SoundChannel> play(int loops = 1, double volume = 1) const;
+  // Plays `loops` times in a row (at least once), the first time from `startMs` into the sound.
+  std::shared_ptr<SoundChannel> play(int loops = 1, double volume = 1, double startMs = 0) const;
 
  private:
   std::string name_;

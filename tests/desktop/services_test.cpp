@@ -83,8 +83,8 @@ TEST_F(ServicesTest, SoundWithoutADevicePlaysInSilence) {
   EXPECT_TRUE(sound.has("click"));
   EXPECT_FALSE(sound.has("../click"));
   EXPECT_FALSE(sound.has("missing"));
-  std::uint64_t first = sound.play("click", 3, 0.5);
-  std::uint64_t second = sound.play("missing", 1, 1);
+  std::uint64_t first = sound.play("click", 3, 0.5, 0);
+  std::uint64_t second = sound.play("missing", 1, 1, 0);
   EXPECT_NE(first, 0u);
   EXPECT_NE(first, second);
   EXPECT_FALSE(sound.playing(first));
@@ -101,11 +101,11 @@ TEST_F(ServicesTest, ChannelNumbersStayWithTheirPlay) {
   desktop::MixerSound sound(top_.path());
   ::unsetenv("SDL_AUDIODRIVER");
   ASSERT_TRUE(sound.audible());
-  std::uint64_t first = sound.play("tone", 1, 1);
+  std::uint64_t first = sound.play("tone", 1, 1, 0);
   EXPECT_TRUE(sound.playing(first));
   sound.stop(first);
   EXPECT_FALSE(sound.playing(first));
-  std::uint64_t second = sound.play("tone", 2, 0.5);  // may reuse the first one's mixer channel
+  std::uint64_t second = sound.play("tone", 2, 0.5, 0);  // may reuse the first one's mixer channel
   EXPECT_TRUE(sound.playing(second));
   sound.stop(first);
   EXPECT_TRUE(sound.playing(second));
