@@ -91,11 +91,11 @@ class Analytics {
 class AdMob {
  public:
   struct Notices {
-    std::function<void(bool interstitial, std::string reason)> failedToReceive;
-    std::function<void(bool interstitial, int width, int height)> received;
-    std::function<void()> presented;
-    std::function<void()> dismissed;
-    std::function<void()> leftApp;
+    std::function<void(bool interstitial, std::string reason)> failedToReceive{};
+    std::function<void(bool interstitial, int width, int height)> received{};
+    std::function<void()> presented{};
+    std::function<void()> dismissed{};
+    std::function<void()> leftApp{};
   };
   enum class HAlign { Left, Centre, Right };
   enum class VAlign { Top, Bottom };
@@ -128,10 +128,10 @@ class AdColony {
 class AdBuddiz {
  public:
   struct Notices {
-    std::function<void()> cached;
-    std::function<void()> hidden;
-    std::function<void()> failedToShow;
-    std::function<void()> shown;
+    std::function<void()> cached{};
+    std::function<void()> hidden{};
+    std::function<void()> failedToShow{};
+    std::function<void()> shown{};
   };
   virtual ~AdBuddiz() = default;
   virtual void setNotices(Notices notices) = 0;
