@@ -7,7 +7,7 @@
 #include "runtime/input.hpp"
 #include "runtime/stage.hpp"
 
-namespace brisella::testing {
+namespace sim {
 namespace {
 
 struct Candidate {
@@ -136,4 +136,4 @@ std::string Finder::describe(const rt::DisplayObject& object) {
   return object.name();
 }
 
-}  // namespace brisella::testing
+}  // namespace sim
