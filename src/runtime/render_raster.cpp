@@ -188,7 +188,10 @@ void drawCached(FrameContext& f, const Drawable& d, DisplayObject& owner, const 
   if (seen.empty()) return;
   bool rests = sizeRests(f, owner, sx, sy);
   RasterPtr r = current(f, d, sx, sy, seen);
-  if (!r && !rests) {
+  Pixels at = allocation(f, d, wholeRect, seen);
+  // A size that changes shows a raster of a near size; so does one that came to rest once this frame
+  // has rasterised its share, and it is rasterised in a later frame.
+  if (!r && (!rests || f.rasterBudget <= 0)) {
     if (RasterPtr near = standIn(f, d.source, d.version, sx, sy, seenLocal)) {
       f.settling = true;
       ++f.stats.scaled;
@@ -197,8 +200,9 @@ void drawCached(FrameContext& f, const Drawable& d, DisplayObject& owner, const 
     }
   }
   if (!r) {
-    r = rasterise(f, d, sx, sy, allocation(f, d, wholeRect, seen));
+    r = rasterise(f, d, sx, sy, at);
     if (!r) return;
+    f.rasterBudget -= at.area();
     f.cache.dropOtherVersions(d.source, d.version);  // rasters of an older drawing are of no more use
     f.cache.put(d.source, r);
   }

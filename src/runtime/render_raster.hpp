@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "runtime/bitmap.hpp"
@@ -31,6 +32,9 @@ struct FrameContext {
   bool smoothing = true;          // pictures may be smoothed
   bool layers = true;             // subtrees that only move may show from layer rasters
   double nowMs = 0;
+  // Pixels that may still be rasterised this frame for sizes that came to rest; the rest wait for later
+  // frames, so that a zoom coming to rest does not stall one frame.
+  double rasterBudget = std::numeric_limits<double>::infinity();
   bool settling = false;  // something showed from a raster of another size
 };
 

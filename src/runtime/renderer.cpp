@@ -22,6 +22,8 @@ namespace {
 constexpr double kWholeRasterTargets = 4;
 // Containers with at least this many drawings below them are shown from a layer while they only move.
 constexpr int kLayerLeaves = 6;
+// Drawings coming to rest are rasterised afresh up to this many times the target's pixels a frame.
+constexpr double kRasterTargetsPerFrame = 0.25;
 
 Rect roundedOut(const Rect& r) {
   double x0 = std::floor(r.x), y0 = std::floor(r.y);
@@ -198,9 +200,11 @@ class Walk {
     inner.exact = f_.exact;
     inner.smoothing = f_.smoothing;
     inner.nowMs = f_.nowMs;
+    inner.rasterBudget = f_.rasterBudget;
     inner.layers = false;  // layers within layers would only hold the same pixels twice
     Matrix base = Matrix::translation(-x0, -y0) * Matrix::scaling(sx, sy);
     Walk(inner, box, base).contentOf(box, base);
+    f_.rasterBudget = inner.rasterBudget;
     if (inner.settling) return nullptr;  // a part showed at another size: not worth keeping
     cairo_t* cr = cairo_create(r->surface);
     play(cr, r->surface, steps, all);
@@ -252,6 +256,7 @@ struct Renderer::Impl {
     f.smoothing = smoothing;
     f.nowMs = Runtime::exists() ? Runtime::current().now() : 0;
     f.layers = !exact;  // layers pay off over frames; a picture taken once draws child by child
+    if (!exact) f.rasterBudget = kRasterTargetsPerFrame * all.width * all.height;
     if (f.layers) noteSignatures(root);
     Walk(f, root, matrix).object(root, matrix, 1, true);
     return f.settling;

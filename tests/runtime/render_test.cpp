@@ -203,6 +203,29 @@ TEST_F(RenderTest, ChangingSizeScalesTheCachedRasterUntilItRests) {
   EXPECT_FALSE(frame());
 }
 
+TEST_F(RenderTest, DrawingsComingToRestTogetherAreRasterisedOverSeveralFrames) {
+  auto group = rt::make<Container>();
+  add(group);
+  for (int i = 0; i < 4; ++i) add(box({i * 20.0, 0, 20, 40}, 0x400000u * (i + 1)), group.get());
+  frame();
+  group->setScale(1.2);
+  advance(40);
+  frame();
+  advance(1000);
+  std::uint64_t before = renderer().stats().rasterised;
+  int frames = 0;
+  while (frame()) {
+    ++frames;
+    advance(40);
+  }
+  // A quarter of the screen's pixels a frame: two of these drawings, not all four at once.
+  EXPECT_GT(frames, 1);
+  EXPECT_EQ(renderer().stats().rasterised - before, 4u);
+  BitmapData fresh(100, 100, false, kBand);
+  Renderer().capture(stage(), fresh, {});
+  EXPECT_EQ(drawing::differingPixels(screen, fresh), 0);
+}
+
 TEST_F(RenderTest, CacheStaysWithinBudgetAndTrims) {
   constexpr std::size_t kBudget = 100 * 1024;  // room for about two 100 x 100 rasters
   renderer().setBudget(kBudget);

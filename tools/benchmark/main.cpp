@@ -1,9 +1,11 @@
 // Measures what a frame costs at 1080 x 1920: copying one, an unchanged one (nothing composed), the doll
-// moving over the room from the cache (on whole pixels and between them), turned, growing, painted into,
-// a large picture scaled, and everything rasterised from SVG.
+// moving over the room from the cache (on whole pixels and between them), turned, growing, coming to rest
+// after a zoom, painted into, a large picture scaled, and everything rasterised from SVG.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <memory>
 
@@ -111,6 +113,30 @@ void dollGrowing(benchmark::State& state) {
   b.report(state);
 }
 
+// The doll is zoomed to a new size and left there: the longest frame until it is drawn sharp again, as
+// the drawings are rasterised afresh over a few frames.
+void dollZoomComingToRest(benchmark::State& state) {
+  Bench b;
+  double base = b.scene.doll->scaleX();
+  int step = 0, frames = 0;
+  for (auto _ : state) {
+    b.scene.doll->setScale(base * (1.1 + 0.001 * (++step % 300)));  // a size not cached yet
+    b.frame(state);
+    b.phone.clock.nowMs += 1000;
+    double longest = 0;
+    for (bool composed = true; composed;) {
+      b.phone.clock.nowMs += kFrameMs;
+      auto start = std::chrono::steady_clock::now();
+      composed = b.runtime.render(b.screen);
+      longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      frames += composed;
+    }
+    state.SetIterationTime(longest);
+  }
+  state.counters["framesToRest"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+  b.report(state);
+}
+
 // A brush stroke grows by one short line a frame, as a painting program draws.
 void painting(benchmark::State& state) {
   Bench b;
@@ -155,6 +181,7 @@ BENCHMARK(dollOnWholePixels)->Unit(benchmark::kMillisecond);
 BENCHMARK(dollBetweenPixels)->Unit(benchmark::kMillisecond);
 BENCHMARK(dollTurning)->Unit(benchmark::kMillisecond);
 BENCHMARK(dollGrowing)->Unit(benchmark::kMillisecond);
+BENCHMARK(dollZoomComingToRest)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(painting)->Unit(benchmark::kMillisecond);
 BENCHMARK(largePictureScaled)->Unit(benchmark::kMillisecond);
 BENCHMARK(everythingFromSvg)->Unit(benchmark::kMillisecond);
