@@ -19,8 +19,11 @@ class SoundOut {
  public:
   virtual ~SoundOut() = default;
   virtual bool has(std::string_view name) = 0;
-  // Plays the named sound `loops` times in a row at `volume` (0..1).
-  virtual std::uint64_t play(std::string_view name, int loops, double volume) = 0;
+  // Plays the named sound `loops` times in a row at `volume` (0..1), the first time from `startMs` into
+  // the sound.
+  virtual std::uint64_t play(std::string_view name, int loops, double volume, double startMs) = 0;
+  // How far into the sound the channel is, in ms; 0 when it is no channel.
+  virtual double position(std::uint64_t channel) = 0;
   virtual void stop(std::uint64_t channel) = 0;
   virtual void setVolume(std::uint64_t channel, double volume) = 0;
   virtual bool playing(std::uint64_t channel) = 0;
@@ -88,11 +91,11 @@ class Analytics {
 class AdMob {
  public:
   struct Notices {
-    std::function<void(bool interstitial, std::string reason)> failedToReceive;
-    std::function<void(bool interstitial, int width, int height)> received;
-    std::function<void()> presented;
-    std::function<void()> dismissed;
-    std::function<void()> leftApp;
+    std::function<void(bool interstitial, std::string reason)> failedToReceive{};
+    std::function<void(bool interstitial, int width, int height)> received{};
+    std::function<void()> presented{};
+    std::function<void()> dismissed{};
+    std::function<void()> leftApp{};
   };
   enum class HAlign { Left, Centre, Right };
   enum class VAlign { Top, Bottom };
@@ -125,10 +128,10 @@ class AdColony {
 class AdBuddiz {
  public:
   struct Notices {
-    std::function<void()> cached;
-    std::function<void()> hidden;
-    std::function<void()> failedToShow;
-    std::function<void()> shown;
+    std::function<void()> cached{};
+    std::function<void()> hidden{};
+    std::function<void()> failedToShow{};
+    std::function<void()> shown{};
   };
   virtual ~AdBuddiz() = default;
   virtual void setNotices(Notices notices) = 0;

@@ -181,7 +181,11 @@ RenderState& DisplayObject::renderState(bool) const {
 
 void DisplayObject::propagationPath(std::vector<std::shared_ptr<EventDispatcher>>& path) {
   for (DisplayObject* o = parent_; o; o = o->parent_) {
-    path.push_back(std::static_pointer_cast<EventDispatcher>(o->self()));
+    // An ancestor still in its constructor (a clip building its children) has no owner yet, nor any
+    // listener: the path ends there.
+    auto owned = o->weak_from_this().lock();
+    if (!owned) break;
+    path.push_back(std::static_pointer_cast<EventDispatcher>(owned));
   }
 }
 

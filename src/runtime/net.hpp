@@ -13,7 +13,9 @@
 
 namespace rt {
 
-// Loads an address. Sends "httpStatus", then "complete" with `data` set, or "ioError" with `error`.
+// Loads an address. Sends "httpStatus" (a ValueEvent holding the int status), then "complete" with `data`
+// set, or "ioError" (a ValueEvent holding the error text) with `error` set. Loading again replaces the
+// request in flight.
 class UrlLoader : public EventDispatcher {
  public:
   UrlLoader();
@@ -30,7 +32,9 @@ class UrlLoader : public EventDispatcher {
   std::uint64_t request_ = 0;
 };
 
-// Loads a picture from an address or from bytes. Sends "complete" with `picture` set, or "ioError".
+// Loads a picture from an address or from bytes. Sends "complete" with `picture` set, or "ioError" when the
+// request fails or the bytes are no picture (or too large to decode); in that last case `error` starts
+// with "could not decode". Bytes are decoded on the next turn.
 class PictureLoader : public EventDispatcher {
  public:
   PictureLoader();
@@ -49,8 +53,10 @@ class PictureLoader : public EventDispatcher {
   TimeoutId pending_ = 0;
 };
 
-// Watches whether an address answers. Sends "status" whenever `available` changes, and once after the
-// first probe.
+// Watches whether an address answers: it is available while a GET of it succeeds. Probes when started,
+// whenever the device's reachability changes (going off the network answers "unavailable" at once), and
+// every `pollInterval` ms. Sends "status" (a ValueEvent holding `available`) whenever `available`
+// changes, and once after the first probe.
 class UrlMonitor : public EventDispatcher {
  public:
   explicit UrlMonitor(std::string url);

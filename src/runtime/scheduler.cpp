@@ -24,10 +24,14 @@ void Scheduler::clearTimeout(TimeoutId id) {
   byId_.erase(found);
 }
 
-bool Scheduler::runNextTimeout(double nowMs) {
-  if (queue_.empty() || queue_.begin()->first.first > nowMs) return false;
-  TimeoutId id = queue_.begin()->second;
-  queue_.erase(queue_.begin());
+bool Scheduler::runNextTimeout(double nowMs, TimeoutId newest) {
+  // The first due timeout that was booked before this pass began; later ones wait for the next pass,
+  // so a timeout that books another of 0 ms cannot hold the clock still.
+  auto next = queue_.begin();
+  while (next != queue_.end() && next->first.first <= nowMs && next->second > newest) ++next;
+  if (next == queue_.end() || next->first.first > nowMs) return false;
+  TimeoutId id = next->second;
+  queue_.erase(next);
   auto found = byId_.find(id);
   Pending pending = std::move(found->second);
   byId_.erase(found);
@@ -43,8 +47,8 @@ bool Scheduler::runNextTimeout(double nowMs) {
 }
 
 void Scheduler::run(double nowMs) {
-  // Timeouts that come due while earlier ones run wait for the next call only if they are later.
-  while (runNextTimeout(nowMs)) {
+  TimeoutId newest = nextId_;
+  while (runNextTimeout(nowMs, newest)) {
   }
   double fps = stage_.frameRate();
   if (fps <= 0) {
@@ -80,6 +84,8 @@ void Scheduler::tick(double nowMs) {
   };
   guarded("a frame script", [&] { advanceClips(stage_); });
   FrameListeners::each([&](EventDispatcher& d) {
+    // One released earlier in this tick is only waiting to be freed.
+    if (!d.alive()) return;
     guarded("an enterFrame handler", [&] { d.dispatchEvent(Event(std::string(events::enterFrame))); });
   });
   for (auto& work : tickWork_) guarded("a tween", [&] { work(nowMs); });

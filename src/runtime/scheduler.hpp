@@ -41,7 +41,7 @@ class Scheduler {
     std::function<void()> fn;
     double due;
   };
-  bool runNextTimeout(double nowMs);
+  bool runNextTimeout(double nowMs, TimeoutId newest);
   void advanceClips(Container& node);
 
   Stage& stage_;

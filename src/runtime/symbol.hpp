@@ -1,6 +1,7 @@
 #pragma once
 // What the art library knows of a symbol: its frames and labels, and the children that its timeline
-// places, each over a span of frames, optionally moving between keyframes.
+// places, each over a span of frames, optionally moving between keyframes. Definitions are read once from
+// the art and shared, never changed, by every clip made from them.
 
 #include <climits>
 #include <memory>
@@ -13,6 +14,8 @@
 #include "runtime/text.hpp"
 
 namespace rt {
+
+struct SymbolDef;
 
 struct FrameLabel {
   std::string name;
@@ -28,7 +31,7 @@ struct Keyframe {
 
 struct TextDef {
   TextFormat format;
-  std::string text;
+  std::string text;  // plain text, or markup when `html`
   double width = 200, height = 40;
   bool wrap = false;
   bool html = false;
@@ -37,23 +40,26 @@ struct TextDef {
 struct ChildDef {
   enum class Kind { Instance, Shape, Text };
   Kind kind = Kind::Instance;
-  std::string name;                       // instance name; empty for unnamed children
-  std::string symbol;                     // Instance: the library symbol it is made from
-  std::shared_ptr<const SvgPiece> piece;  // Shape
-  TextDef text;                           // Text
+  std::string name;    // instance name; empty for unnamed children
+  std::string symbol;  // Instance: the library symbol it is made from (empty when `inner` is set)
+  std::shared_ptr<const SymbolDef> inner;  // Instance drawn in place: its own timeline, not a library name
+  std::shared_ptr<const SvgPiece> piece;   // Shape
+  TextDef text;                            // Text
   int firstFrame = 1;
   int lastFrame = INT_MAX;
-  Matrix matrix;               // placement when it has no keyframes
+  // Placement when it has no keyframes; with keyframes, the transform applied inside the motion.
+  Matrix matrix;
   std::vector<Keyframe> keys;  // motion over its span, in frame order
   double alpha = 1;
   bool visible = true;
-  std::string maskedBy;  // instance name of a sibling that masks this child
-  std::string where;     // file and line, for messages
+  bool takesPressesWhole = false;  // Instance: its children are no separate pointer targets
+  std::string masks;               // instance name of the sibling that this child masks
+  std::string where;               // file and line, for messages
   bool spans(int frame) const { return frame >= firstFrame && frame <= lastFrame; }
 };
 
 struct SymbolDef {
-  std::string name;
+  std::string name;       // library name; a clip drawn in place is named after its symbol and itself
   std::string className;  // the class the symbol is bound to; empty: a plain clip
   std::string where;
   int totalFrames = 1;

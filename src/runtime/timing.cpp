@@ -1,9 +1,17 @@
 #include "runtime/timing.hpp"
 
+#include <algorithm>
+
 #include "runtime/runtime.hpp"
 #include "runtime/scheduler.hpp"
 
 namespace rt {
+namespace {
+
+// A repeating timer's beats are at least this far apart, so one of delay 0 cannot hold time still.
+constexpr double shortestBeatMs = 1;
+
+}  // namespace
 
 TimeoutId setTimeout(const Object& owner, double ms, std::function<void()> fn) {
   Runtime& runtime = Runtime::current();
@@ -23,7 +31,7 @@ Timer::~Timer() {
 void Timer::start() {
   if (running_) return;
   running_ = true;
-  pending_ = setTimeout(*this, delay_, [this] { fire(); });
+  pending_ = setTimeout(*this, std::max(delay_, shortestBeatMs), [this] { fire(); });
 }
 
 void Timer::stop() {
@@ -49,7 +57,7 @@ void Timer::fire() {
   pending_ = 0;
   ++count_;
   // The next one is booked first, so a handler that stops the timer stops it for good.
-  pending_ = setTimeout(*this, delay_, [this] { fire(); });
+  pending_ = setTimeout(*this, std::max(delay_, shortestBeatMs), [this] { fire(); });
   dispatchEvent(Event(std::string(events::timer)));
   if (repeat_ > 0 && count_ >= repeat_ && running_) {
     stop();

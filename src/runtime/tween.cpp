@@ -163,6 +163,8 @@ struct TweenEngine::Impl {
       double now = read(*t.target, track.prop);
       track.from = t.from ? track.to : now;
       track.to = t.from ? now : track.to;
+      // From here on the tween holds the playhead.
+      if (track.prop == Prop::Frame) clipOf(*t.target).stop();
     }
     for (auto& other : tweens) {
       if (other.get() == &t || !other->begun || !runs(*other, *t.target) || other->tracks.empty()) continue;

@@ -7,7 +7,7 @@
 #include "runtime/input.hpp"
 #include "runtime/stage.hpp"
 
-namespace brisella::testing {
+namespace sim {
 namespace {
 
 struct Candidate {
@@ -29,7 +29,8 @@ void collect(rt::Container& from, std::string_view step, int depth, bool shown, 
     bool childShown = shown && child->visible();
     if (matches(*child, step)) found.push_back({child.get(), childShown, depth, order});
     ++order;
-    if (auto* box = dynamic_cast<rt::Container*>(child.get())) collect(*box, step, depth + 1, childShown, found, order);
+    if (auto* box = dynamic_cast<rt::Container*>(child.get()))
+      collect(*box, step, depth + 1, childShown, found, order);
   }
 }
 
@@ -37,7 +38,8 @@ rt::DisplayObject* best(const std::vector<Candidate>& found) {
   const Candidate* pick = nullptr;
   for (const Candidate& c : found) {
     if (!pick || (c.shown && !pick->shown) ||
-        (c.shown == pick->shown && (c.depth < pick->depth || (c.depth == pick->depth && c.order > pick->order)))) {
+        (c.shown == pick->shown &&
+         (c.depth < pick->depth || (c.depth == pick->depth && c.order > pick->order)))) {
       pick = &c;
     }
   }
@@ -51,7 +53,8 @@ rt::DisplayObject* Finder::find(std::string_view path, std::string* why) const {
   std::size_t start = 0;
   while (start <= path.size()) {
     std::size_t end = path.find('/', start);
-    std::string_view step = path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    std::string_view step =
+        path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     auto* box = dynamic_cast<rt::Container*>(at);
     std::vector<Candidate> found;
     int order = 0;
@@ -74,7 +77,9 @@ rt::Rect Finder::visibleArea() const {
   return back.apply(rt::Rect{0, 0, double(stage.fullScreenWidth()), double(stage.fullScreenHeight())});
 }
 
-rt::Point Finder::toScreen(rt::Point p) const { return runtime_.stage().screenMatrix().apply(p); }
+rt::Point Finder::toScreen(rt::Point p) const {
+  return runtime_.stage().screenMatrix().apply(p);
+}
 
 bool Finder::reaches(rt::DisplayObject& object, rt::Point p) const {
   if (!object.hitTestPoint(p, true)) return false;
@@ -131,4 +136,4 @@ std::string Finder::describe(const rt::DisplayObject& object) {
   return object.name();
 }
 
-}  // namespace brisella::testing
+}  // namespace sim

@@ -11,7 +11,7 @@
 #include "runtime/display.hpp"
 #include "runtime/runtime.hpp"
 
-namespace brisella::testing {
+namespace sim {
 
 class Finder {
  public:
@@ -43,4 +43,4 @@ class Finder {
   rt::Runtime& runtime_;
 };
 
-}  // namespace brisella::testing
+}  // namespace sim

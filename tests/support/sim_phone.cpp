@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <limits>
@@ -27,14 +28,23 @@ constexpr std::time_t defaultWallClock = 1717236000;
 
 // ---- sound
 
-std::uint64_t SimSound::play(std::string_view name, int loops, double volume) {
+std::uint64_t SimSound::play(std::string_view name, int loops, double volume, double startMs) {
   std::string key(name);
   played.push_back(key);
   auto length = lengths_.find(key);
   double each = length != lengths_.end() ? length->second : defaultLengthMs;
-  double end = loops >= endless ? infinity : clock_.nowMs + std::max(1, loops) * each;
-  channels_[++lastChannel_] = Channel{key, loops, volume, clock_.nowMs, end, false};
+  double offset = each > 0 ? std::fmod(std::max(0.0, startMs), each) : 0;
+  double end = loops >= endless ? infinity : clock_.nowMs + std::max(1, loops) * each - offset;
+  channels_[++lastChannel_] = Channel{key, loops, volume, clock_.nowMs, end, offset, each, false};
   return lastChannel_;
+}
+
+double SimSound::position(std::uint64_t channel) {
+  auto found = channels_.find(channel);
+  if (found == channels_.end()) return 0;
+  const Channel& c = found->second;
+  double played = std::min(clock_.nowMs, c.endMs) - c.startMs + c.offsetMs;
+  return c.lengthMs > 0 ? std::fmod(played, c.lengthMs) : 0;
 }
 
 void SimSound::stop(std::uint64_t channel) {

@@ -33,8 +33,10 @@ class SimSound : public rt::SoundOut {
     std::string name;
     int loops = 1;
     double volume = 1;
-    double startMs = 0;
+    double startMs = 0;  // clock time of the play
     double endMs = 0;
+    double offsetMs = 0;  // into the sound at the start
+    double lengthMs = 0;  // of one play
     bool stopped = false;
   };
   explicit SimSound(const Clock& clock) : clock_(clock) {}
@@ -44,7 +46,8 @@ class SimSound : public rt::SoundOut {
   double defaultLengthMs = 1000;  // for plays of names never declared
 
   bool has(std::string_view name) override { return lengths_.count(std::string(name)) > 0; }
-  std::uint64_t play(std::string_view name, int loops, double volume) override;
+  std::uint64_t play(std::string_view name, int loops, double volume, double startMs) override;
+  double position(std::uint64_t channel) override;
   void stop(std::uint64_t channel) override;
   void setVolume(std::uint64_t channel, double volume) override;
   bool playing(std::uint64_t channel) override;
@@ -155,7 +158,7 @@ struct SimOptions {
   int height = 1280;
   std::uint64_t seed = 1;
   // Records as DIR/<name>.json and gallery pictures in DIR/gallery/; in memory when absent.
-  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> dataDir{};
   bool online = true;
   bool adNetworks = true;     // the three ad networks are there (scripted)
   bool installedApps = true;  // the installed-apps service is there

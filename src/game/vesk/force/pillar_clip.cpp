@@ -15,7 +15,8 @@ PillarClip::PillarClip(Core& root) : sounds(rt::make<SoundObject>()) {
   }
   // Before arrival handlers of default priority, so they already find the clip engraved.
   constexpr int arrivalPriority = 3;
-  addEventListener(rt::events::addedToStage, rt::Listener(this, &PillarClip::arrived), false, arrivalPriority);
+  addEventListener(rt::events::addedToStage, rt::Listener(this, &PillarClip::arrived), false,
+                   arrivalPriority);
 }
 
 void PillarClip::arrived(rt::Event&) {
@@ -30,13 +31,16 @@ void PillarClip::setResizeable(bool value) {
   if (!root) return;
   constexpr int renderPriority = 2;
   if (value) {
-    root->addEventListener(Core::EVENT_RENDER, rt::Listener(this, &PillarClip::onRender), false, renderPriority);
+    root->addEventListener(Core::EVENT_RENDER, rt::Listener(this, &PillarClip::onRender), false,
+                           renderPriority);
   } else {
     root->removeEventListener(Core::EVENT_RENDER, rt::Listener(this, &PillarClip::onRender));
   }
 }
 
-void PillarClip::onRender(rt::Event&) { draw(); }
+void PillarClip::onRender(rt::Event&) {
+  draw();
+}
 
 void PillarClip::draw() {
   if (!pillar() || !resizeable_ || (resizeOnce && drawnOnce_)) return;

@@ -14,8 +14,12 @@ Structure::Structure(int width, int height, RootMaker makeRoot) {
 
 Structure::~Structure() = default;
 
-std::shared_ptr<CoreClip> Structure::createGameClip() { return pillar->baseclip(*pillar); }
-std::shared_ptr<CoreClip> Structure::createCoreClip() { return pillar->coreclip(*pillar); }
+std::shared_ptr<CoreClip> Structure::createGameClip() {
+  return pillar->baseclip(*pillar);
+}
+std::shared_ptr<CoreClip> Structure::createCoreClip() {
+  return pillar->coreclip(*pillar);
+}
 
 void Structure::addCross(rt::Container& parent, double x, double y, std::uint32_t colour) {
   constexpr double arm = 25, thickness = 2;
@@ -43,10 +47,16 @@ void ScreenManager::createContainers() {
   avatar_->addChild(overContainer);
 }
 
-void ScreenManager::refreshClips() { pillar->invalidate(); }
+void ScreenManager::refreshClips() {
+  pillar->invalidate();
+}
 
-void ScreenManager::addClip(rt::DisplayObject& clip) { avatar_->addChild(clip); }
-void ScreenManager::addClipAt(rt::DisplayObject& clip, int index) { avatar_->addChildAt(clip, index); }
+void ScreenManager::addClip(rt::DisplayObject& clip) {
+  avatar_->addChild(clip);
+}
+void ScreenManager::addClipAt(rt::DisplayObject& clip, int index) {
+  avatar_->addChildAt(clip, index);
+}
 
 void ScreenManager::setAvatar(const CoreClip&) {
   rt::log("Cannot change avatar @ [object ScreenManager]");

@@ -73,12 +73,15 @@ void Core::correctAlignment(double sw, double sh) {
   setPosition(-dx / 2, -dy / 2);
   zeroPoint = {dx / 2, dy / 2};
   rt::log(
-      "### Align is undefined. Correcting pillar coordonates (outside pillar items will not be affected). Zero "
+      "### Align is undefined. Correcting pillar coordonates (outside pillar items will not be affected). "
+      "Zero "
       "Point:(x={}, y={})",
       zeroPoint.x, zeroPoint.y);
 }
 
-void Core::invalidate() { fireEvent(EVENT_RENDER); }
+void Core::invalidate() {
+  fireEvent(EVENT_RENDER);
+}
 
 std::string Core::printStackTrace() {
   constexpr int maxFrames = 32;
@@ -93,7 +96,8 @@ std::string Core::printStackTrace() {
   return text;
 }
 
-Pillar::Pillar(int width, int height, rt::Action onInitFinished) : Core(width, height, std::move(onInitFinished)) {
+Pillar::Pillar(int width, int height, rt::Action onInitFinished)
+    : Core(width, height, std::move(onInitFinished)) {
   coreclip = [](Core&) { return rt::make<CoreClip>(); };
   baseclip = [](Core& root) -> std::shared_ptr<CoreClip> { return rt::make<PillarClip>(root); };
 }

@@ -46,7 +46,9 @@ void Overlay::hide() {
   Animator::main().add(*theOverlay, hide_time, {{"alpha", 0.0}}, std::move(options));
 }
 
-void Overlay::shown() { fireEvent(SHOW_FINISHED); }
+void Overlay::shown() {
+  fireEvent(SHOW_FINISHED);
+}
 
 void Overlay::hidden() {
   setVisible(false);

@@ -25,7 +25,9 @@ Popup::Popup(BaseScreenManager& m, bool overlayWanted)
   setVisible(false);
 }
 
-Core& Popup::root() const { return rootOf(manager); }
+Core& Popup::root() const {
+  return rootOf(manager);
+}
 
 void Popup::build() {
   container = rt::make<PillarClip>(root());
@@ -42,7 +44,9 @@ void Popup::build() {
       {"scaleX", closingGrowth * scaleX()}, {"scaleY", closingGrowth * scaleY()}, {"alpha", 0.0}};
 }
 
-void Popup::generateBackground() { background = rt::make<rt::Clip>(); }
+void Popup::generateBackground() {
+  background = rt::make<rt::Clip>();
+}
 
 void Popup::generateButtons() {
   cancelButton = rt::make<rt::Clip>();
@@ -63,10 +67,14 @@ void Popup::init(rt::Container& parent, std::any ok, std::any cancel) {
   container->setResizeable(true);
   container->draw();
   generateContent();
-  if (!contentRectangle) contentRectangle = background ? background->getBounds(container.get()) : container->getBounds(container.get());
+  if (!contentRectangle)
+    contentRectangle =
+        background ? background->getBounds(container.get()) : container->getBounds(container.get());
 }
 
-void Popup::generateContent() { resizeBackground(); }
+void Popup::generateContent() {
+  resizeBackground();
+}
 
 void Popup::show() {
   shownScaleX_ = container->scaleX();

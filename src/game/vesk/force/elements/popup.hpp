@@ -28,7 +28,7 @@ class Popup : public PillarClip {
   template <class P, class... Args>
   static std::shared_ptr<P> make(Args&&... args) {
     auto popup = rt::make<P>(std::forward<Args>(args)...);
-    popup->build();
+    static_cast<Popup&>(*popup).build();
     return popup;
   }
 

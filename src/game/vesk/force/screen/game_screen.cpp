@@ -1,14 +1,13 @@
 #include "game/vesk/force/screen/game_screen.hpp"
 
-#include "game/vesk/wit/screen/base_screen_manager.hpp"
 #include <stdexcept>
+#include "game/vesk/wit/screen/base_screen_manager.hpp"
 
 #include "runtime/log.hpp"
 
 namespace vesk {
 
-GameScreen::GameScreen(BaseScreenManager& manager)
-    : CoreScreen(manager), container(rt::make<CoreClip>()) {
+GameScreen::GameScreen(BaseScreenManager& manager) : CoreScreen(manager), container(rt::make<CoreClip>()) {
   Core* root = manager.getRoot();
   if (!root) throw std::logic_error("a game screen needs a manager with a root");
   avatar_ = rt::make<PillarClip>(*root);

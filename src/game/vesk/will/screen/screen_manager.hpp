@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/vesk/wit/screen/base_screen_manager.hpp"
+#include "runtime/display.hpp"
 
 namespace vesk {
 

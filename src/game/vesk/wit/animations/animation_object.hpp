@@ -26,14 +26,14 @@ using AnimationPtr = std::shared_ptr<AnimationObject>;
 using Properties = std::map<std::string, double>;
 
 struct AnimationOptions {
-  rt::Action endFunction;
-  rt::Action onFrame;
+  rt::Action endFunction{};
+  rt::Action onFrame{};
   EaseFunction ease = nullptr;  // Easing::normal when none is given
   std::int32_t delay = 0;       // ms; negative starts the course that far in
-  std::vector<AnimationPtr> link;
-  std::string id;
-  std::optional<double> ratioGrow;
-  std::optional<double> mininumDt;
+  std::vector<AnimationPtr> link{};
+  std::string id{};
+  std::optional<double> ratioGrow{};
+  std::optional<double> mininumDt{};
 };
 
 class AnimationObject : public std::enable_shared_from_this<AnimationObject> {

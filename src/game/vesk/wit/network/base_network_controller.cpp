@@ -10,7 +10,8 @@ BaseNetworkController::BaseNetworkController(std::string probeAddress, bool moni
     : probeAddress_(std::move(probeAddress)) {
   if (monitorAvailable) {
     netMonitor_ = rt::make<rt::UrlMonitor>(probeAddress_);
-    netMonitor_->addEventListener(rt::events::status, rt::Listener(this, &BaseNetworkController::statusChanged));
+    netMonitor_->addEventListener(rt::events::status,
+                                  rt::Listener(this, &BaseNetworkController::statusChanged));
     netMonitor_->start();
     return;
   }
@@ -27,7 +28,9 @@ BaseNetworkController::~BaseNetworkController() {
   if (probeTimer_) probeTimer_->destroy();
 }
 
-bool BaseNetworkController::netStatus() const { return netMonitor_ ? netMonitor_->available() : online_; }
+bool BaseNetworkController::netStatus() const {
+  return netMonitor_ ? netMonitor_->available() : online_;
+}
 
 void BaseNetworkController::statusChanged(rt::Event&) {
   dispatch(netMonitor_->available() ? EVENT_CONNECT : EVENT_DISCONNECT);
@@ -74,8 +77,12 @@ void BaseNetworkController::atConnection(rt::Action function) {
   heldBack_.push_back(wrapper);
 }
 
-void BaseNetworkController::addConnectionListener(rt::Listener f) { addEventListener(EVENT_CONNECT, std::move(f)); }
-void BaseNetworkController::removeConnectionListener(const rt::Listener& f) { removeEventListener(EVENT_CONNECT, f); }
+void BaseNetworkController::addConnectionListener(rt::Listener f) {
+  addEventListener(EVENT_CONNECT, std::move(f));
+}
+void BaseNetworkController::removeConnectionListener(const rt::Listener& f) {
+  removeEventListener(EVENT_CONNECT, f);
+}
 void BaseNetworkController::addDisconnectionListener(rt::Listener f) {
   addEventListener(EVENT_DISCONNECT, std::move(f));
 }
@@ -84,7 +91,7 @@ void BaseNetworkController::removeDisconnectionListener(const rt::Listener& f) {
 }
 
 std::shared_ptr<rt::UrlLoader> BaseNetworkController::loadXML(const std::string& address, XmlDone onComplete,
-                                                               rt::Action fail) {
+                                                              rt::Action fail) {
   auto report = [address](const std::string& description, const std::string& text) {
     rt::log("### XML Load Error:IO error @:{} ?\?>{} {}", address, description, text);
   };
@@ -101,7 +108,8 @@ std::shared_ptr<rt::UrlLoader> BaseNetworkController::loadXML(const std::string&
                              report("Error #2032", raw->error);
                              fail();
                            }));
-  loader->addEventListener(rt::events::complete, rt::Listener(*this, [this, report, fail, onComplete, raw](rt::Event&) {
+  loader->addEventListener(rt::events::complete,
+                           rt::Listener(*this, [this, report, fail, onComplete, raw](rt::Event&) {
                              release(raw);
                              auto document = std::make_shared<pugi::xml_document>();
                              pugi::xml_parse_result parsed = document->load_string(raw->data.c_str());
@@ -117,8 +125,8 @@ std::shared_ptr<rt::UrlLoader> BaseNetworkController::loadXML(const std::string&
   return loader;
 }
 
-std::shared_ptr<rt::PictureLoader> BaseNetworkController::loadData(const std::string& address, ContentDone onComplete,
-                                                                   rt::Action fail) {
+std::shared_ptr<rt::PictureLoader> BaseNetworkController::loadData(const std::string& address,
+                                                                   ContentDone onComplete, rt::Action fail) {
   if (knownOffline()) {
     fail();
     return nullptr;
@@ -133,7 +141,8 @@ std::shared_ptr<rt::PictureLoader> BaseNetworkController::loadData(const std::st
   loader->addEventListener(rt::events::ioError, rt::Listener(*this, [this, fail, raw](rt::Event&) {
                              release(raw);
                              // A picture that arrived but cannot be decoded calls neither function.
-                             if (raw->picture == nullptr && raw->error.find("decode") != std::string::npos) return;
+                             if (raw->picture == nullptr && raw->error.find("decode") != std::string::npos)
+                               return;
                              fail();
                            }));
   loader->load(address);

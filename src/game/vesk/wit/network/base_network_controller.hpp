@@ -41,7 +41,8 @@ class BaseNetworkController : public rt::EventDispatcher {
 
   // Both return the request, or null when the network is known to be unreachable.
   std::shared_ptr<rt::UrlLoader> loadXML(const std::string& address, XmlDone onComplete, rt::Action fail);
-  std::shared_ptr<rt::PictureLoader> loadData(const std::string& address, ContentDone onComplete, rt::Action fail);
+  std::shared_ptr<rt::PictureLoader> loadData(const std::string& address, ContentDone onComplete,
+                                              rt::Action fail);
 
   rt::UrlMonitor* netMonitor() const { return netMonitor_.get(); }
 

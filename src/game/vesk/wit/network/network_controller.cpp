@@ -38,10 +38,13 @@ void NetworkController::summon() {
   s.controller = rt::make<BaseNetworkController>(BASE_URL);
 }
 
+BaseNetworkController* NetworkController::control() {
+  return state().controller.get();
+}
 
-BaseNetworkController* NetworkController::control() { return state().controller.get(); }
-
-bool NetworkController::status() { return control() && control()->netStatus(); }
+bool NetworkController::status() {
+  return control() && control()->netStatus();
+}
 
 namespace {
 
@@ -69,10 +72,11 @@ int NetworkController::atConnection(const std::string& key, rt::Action function)
   // Runs once at the next connect notice, then unsubscribes; it stays filed under the key.
   auto handle = std::make_shared<rt::Listener>();
   BaseNetworkController* controller = control();
-  *handle = rt::Listener(*controller, [controller, function, weak = std::weak_ptr<rt::Listener>(handle)](rt::Event&) {
-    if (auto self = weak.lock()) controller->removeConnectionListener(*self);
-    function();
-  });
+  *handle = rt::Listener(*controller,
+                         [controller, function, weak = std::weak_ptr<rt::Listener>(handle)](rt::Event&) {
+                           if (auto self = weak.lock()) controller->removeConnectionListener(*self);
+                           function();
+                         });
   controller->addConnectionListener(*handle);
   list.push_back(handle);
   return static_cast<int>(list.size()) - 1;

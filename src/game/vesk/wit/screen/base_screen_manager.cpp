@@ -12,10 +12,10 @@ BaseScreenManager::BaseScreenManager() = default;
 BaseScreenManager::~BaseScreenManager() = default;
 
 void BaseScreenManager::loadScreen(ScreenClass screenClass, std::any parameter) {
-  stacker.stackFunction(rt::Callback<>(*this, [this, screenClass = std::move(screenClass),
-                                               parameter = std::move(parameter)] {
-    startPreLoadScreen(screenClass, parameter);
-  }));
+  stacker.stackFunction(
+      rt::Callback<>(*this, [this, screenClass = std::move(screenClass), parameter = std::move(parameter)] {
+        startPreLoadScreen(screenClass, parameter);
+      }));
 }
 
 void BaseScreenManager::startPreLoadScreen(const ScreenClass& screenClass, const std::any& parameter) {
@@ -61,10 +61,20 @@ void BaseScreenManager::finish() {
   stacker.endProgress();
 }
 
-void BaseScreenManager::createContainers() { rt::log("TO override! #screenmanager createContainers"); }
-void BaseScreenManager::refreshClips() { rt::log("Must override, refresh triggered"); }
-void BaseScreenManager::addEventListener(std::string_view, rt::Listener) { rt::log("OVERRIDE"); }
-void BaseScreenManager::removeEventListener(std::string_view, const rt::Listener&) { rt::log("OVERRIDE"); }
-void BaseScreenManager::dispatchEvent(std::string_view, std::optional<Parameters>) { rt::log("OVERRIDE"); }
+void BaseScreenManager::createContainers() {
+  rt::log("TO override! #screenmanager createContainers");
+}
+void BaseScreenManager::refreshClips() {
+  rt::log("Must override, refresh triggered");
+}
+void BaseScreenManager::addEventListener(std::string_view, rt::Listener) {
+  rt::log("OVERRIDE");
+}
+void BaseScreenManager::removeEventListener(std::string_view, const rt::Listener&) {
+  rt::log("OVERRIDE");
+}
+void BaseScreenManager::dispatchEvent(std::string_view, std::optional<Parameters>) {
+  rt::log("OVERRIDE");
+}
 
 }  // namespace vesk

@@ -38,6 +38,8 @@ void CoreScreen::loadFinished() {
   onLoadFinish();
 }
 
-void CoreScreen::resetScreen() { rt::log("~~~ OVERRIDE ME ~~~ {}", screenName()); }
+void CoreScreen::resetScreen() {
+  rt::log("~~~ OVERRIDE ME ~~~ {}", screenName());
+}
 
 }  // namespace vesk

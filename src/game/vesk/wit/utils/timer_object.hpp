@@ -12,10 +12,10 @@
 namespace vesk {
 
 struct TimerOptions {
-  rt::Action onComplete;      // at the last expiry
-  rt::Action onIntervalDone;  // at every other expiry
-  rt::Action onFrame;         // at every tick
-  bool frame = false;         // count ticks instead of milliseconds
+  rt::Action onComplete{};      // at the last expiry
+  rt::Action onIntervalDone{};  // at every other expiry
+  rt::Action onFrame{};         // at every tick
+  bool frame = false;           // count ticks instead of milliseconds
 };
 
 class TimerObject : public std::enable_shared_from_this<TimerObject> {

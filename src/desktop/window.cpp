@@ -1,0 +1,125 @@
+#include "desktop/window.hpp"
+
+#include <string_view>
+
+#include <SDL.h>
+
+#include "desktop/log.hpp"
+
+namespace desktop {
+namespace {
+
+constexpr double portraitWidth = 9, portraitHeight = 16;
+constexpr double displayShare = 0.9;  // of the usable height, leaving room for the title bar
+constexpr std::uint32_t blankFrame = 0xff000000;
+
+SDL_Rect windowPlace() {
+  SDL_Rect usable{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960};
+  SDL_Rect bounds;
+  if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) return usable;
+  if (bounds.h > bounds.w) return bounds;
+  int height = static_cast<int>(bounds.h * displayShare);
+  int width = static_cast<int>(height * portraitWidth / portraitHeight);
+  return {bounds.x + (bounds.w - width) / 2, bounds.y + (bounds.h - height) / 2, width, height};
+}
+
+// SDL falls back on drivers that draw into memory when it finds no display; those only count when asked
+// for by name.
+bool named(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value && *value;
+}
+
+bool displayNamed() {
+  return named("DISPLAY") || named("WAYLAND_DISPLAY") || named("SDL_VIDEODRIVER");
+}
+
+bool showsAnything() {
+  std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  bool asked = named("SDL_VIDEODRIVER");
+  return asked || (driver != "offscreen" && driver != "dummy");
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const std::string& title, std::string& whyNot) {
+  // The plain window surface is all the game needs; a GL context would cost time and memory at start.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (!displayNamed()) {
+    whyNot = "no display";
+    return nullptr;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    whyNot = SDL_GetError();
+    return nullptr;
+  }
+  if (!showsAnything()) {
+    whyNot = "no display";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  SDL_Rect place = windowPlace();
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+  if (!window) {
+    whyNot = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  return std::unique_ptr<Window>(new Window(window));
+}
+
+Window::Window(SDL_Window* window) : window_(window) {
+  measure();
+}
+
+void Window::Destroy::operator()(SDL_Window* window) const {
+  SDL_DestroyWindow(window);
+}
+
+Window::~Window() {
+  window_.reset();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::uint32_t Window::id() const {
+  return SDL_GetWindowID(window_.get());
+}
+
+void Window::measure() {
+  int points = 0, pointsHigh = 0;
+  SDL_GetWindowSize(window_.get(), &points, &pointsHigh);
+  SDL_GetWindowSizeInPixels(window_.get(), &widthPx_, &heightPx_);
+  widthPx_ = std::max(widthPx_, 1);
+  heightPx_ = std::max(heightPx_, 1);
+  pixelsPerPoint_ = points > 0 ? static_cast<double>(widthPx_) / points : 1;
+  frame_ = std::make_unique<rt::BitmapData>(widthPx_, heightPx_, false, blankFrame);
+}
+
+bool Window::resized() {
+  int width = 0, height = 0;
+  SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
+  if (width == widthPx_ && height == heightPx_) return false;
+  measure();
+  return true;
+}
+
+void Window::present() {
+  SDL_Surface* target = SDL_GetWindowSurface(window_.get());
+  if (!target) {
+    log("window cannot be drawn: {}", SDL_GetError());
+    return;
+  }
+  // The frame is opaque, so Cairo's premultiplied ARGB32 reads as plain ARGB8888 words.
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(frame_->data(), frame_->width(), frame_->height(),
+                                                           32, frame_->stride(), SDL_PIXELFORMAT_ARGB8888);
+  if (!source) return;
+  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(source, nullptr, target, nullptr);
+  SDL_FreeSurface(source);
+  SDL_UpdateWindowSurface(window_.get());
+}
+
+}  // namespace desktop

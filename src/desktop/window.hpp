@@ -1,0 +1,47 @@
+#pragma once
+// The game's window: portrait, resizable, 9:16 fitted to the display (or the whole display where that is
+// itself portrait), presented through SDL's plain window surface so that no OpenGL is ever loaded. It
+// keeps a frame of its own pixel size for the runtime to compose into. main owns it.
+
+#include <memory>
+#include <string>
+
+#include "runtime/bitmap.hpp"
+
+struct SDL_Window;
+
+namespace desktop {
+
+class Window {
+ public:
+  // The window, or nothing with the reason in `whyNot` (no display, say).
+  static std::unique_ptr<Window> open(const std::string& title, std::string& whyNot);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  int widthPx() const { return widthPx_; }
+  int heightPx() const { return heightPx_; }
+  double pixelsPerPoint() const { return pixelsPerPoint_; }
+  std::uint32_t id() const;
+
+  rt::BitmapData& frame() { return *frame_; }
+  // Takes the window's new size after it changed; returns whether it did.
+  bool resized();
+  // Shows the frame.
+  void present();
+
+ private:
+  explicit Window(SDL_Window* window);
+  void measure();
+
+  struct Destroy {
+    void operator()(SDL_Window* window) const;
+  };
+  std::unique_ptr<SDL_Window, Destroy> window_;
+  int widthPx_ = 0, heightPx_ = 0;
+  double pixelsPerPoint_ = 1;
+  std::unique_ptr<rt::BitmapData> frame_;
+};
+
+}  // namespace desktop

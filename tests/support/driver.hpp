@@ -1,0 +1,92 @@
+#pragma once
+// Plays the real game on the simulated phone, as a child would: by taps on what the screen shows. The C++
+// screen tests and the playtest tool share it; each command answers with a result that, for the tool,
+// becomes one line of JSON. Time moves only by waits and by the frames that a gesture takes.
+
+#include <functional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "runtime/runtime.hpp"
+#include "support/finder.hpp"
+#include "support/sim_phone.hpp"
+
+namespace desktop {
+class BundledSite;
+}
+
+namespace sim {
+
+class Driver {
+ public:
+  struct Result {
+    bool ok = true;
+    std::string error;
+    nlohmann::json data = nlohmann::json::object();
+    static Result fail(std::string why) { return {false, std::move(why), nlohmann::json::object()}; }
+  };
+
+  // What the game adds to the driver: its state, screens reached only by code, and the current screen.
+  struct GameHooks {
+    std::function<nlohmann::json()> state;
+    std::function<Result(std::string_view screen)> open;
+    std::function<std::string()> screenName;
+    // Objects the monkey leaves alone (the button that confirms leaving the app).
+    std::function<bool(const rt::DisplayObject&)> avoid;
+  };
+
+  Driver(SimPhone& phone, rt::Runtime& runtime, desktop::BundledSite* site, std::uint64_t seed = 1);
+
+  Result wait(double ms);
+  Result tap(std::string_view target);
+  Result press(std::string_view target);
+  Result move(std::string_view target);
+  Result release();
+  Result pinch(std::string_view target, double factor, double degrees);
+  Result key(std::string_view name);
+  Result background();
+  Result foreground();
+  Result date(std::string text);
+  Result network(bool on);
+  Result get(std::string_view path);
+  Result state();
+  Result open(std::string_view screen);
+  // What left the game since the last call.
+  Result events();
+  Result shot(const std::string& file);
+  Result monkey(int count);
+
+  // One command line of the playtest tool.
+  Result run(std::string_view line);
+
+  GameHooks hooks;
+  Finder& finder() { return finder_; }
+  static constexpr double frameMs = 1000.0 / 24;
+
+ private:
+  struct Aimed {
+    rt::Point point;
+    std::string error;
+  };
+  Aimed aimAt(std::string_view target);
+  void pointer(int what, rt::Point stagePoint);
+  static nlohmann::json describe(rt::DisplayObject& object, bool withChildren);
+  void monkeyStep();
+
+  SimPhone& phone_;
+  rt::Runtime& runtime_;
+  desktop::BundledSite* site_;
+  Finder finder_;
+  std::mt19937_64 monkeyRandom_;
+  bool fingerDown_ = false;
+  rt::Point finger_;
+  // How much of each of the phone's records `events` has reported.
+  std::size_t soundsSeen_ = 0, trackerSeen_ = 0, requestsSeen_ = 0, openedSeen_ = 0, picturesSeen_ = 0,
+              logSeen_ = 0;
+};
+
+}  // namespace sim

@@ -1,0 +1,101 @@
+#include "support/game_host.hpp"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "game/settings.hpp"
+#include "game/start.hpp"
+
+namespace sim {
+namespace {
+
+std::filesystem::path chooseData(const PlayOptions& options, std::optional<TempDir>& own) {
+  if (options.dataDir) {
+    std::filesystem::create_directories(*options.dataDir);
+    return *options.dataDir;
+  }
+  own.emplace("brisella-play");
+  return own->path();
+}
+
+SimOptions phoneOptions(const PlayOptions& options, const std::filesystem::path& data) {
+  SimOptions s;
+  s.width = options.width;
+  s.height = options.height;
+  s.seed = options.seed;
+  s.dataDir = data;
+  s.online = !options.offline;
+  return s;
+}
+
+std::uint64_t littleEndian(const unsigned char* p, int bytes) {
+  std::uint64_t value = 0;
+  for (int i = bytes - 1; i >= 0; --i) value = value << 8 | p[i];
+  return value;
+}
+
+}  // namespace
+
+double oggLengthMs(const std::filesystem::path& file) {
+  // The identification header gives the sample rate; the last page's granule position gives the number
+  // of samples.
+  std::ifstream in(file, std::ios::binary);
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const unsigned char vorbis[] = {1, 'v', 'o', 'r', 'b', 'i', 's'};
+  auto id = std::search(bytes.begin(), bytes.end(), std::begin(vorbis), std::end(vorbis));
+  if (id == bytes.end() || bytes.end() - id < 16) return 0;
+  std::uint64_t rate = littleEndian(&*(id + 12), 4);
+  const unsigned char page[] = {'O', 'g', 'g', 'S'};
+  auto last = std::find_end(bytes.begin(), bytes.end(), std::begin(page), std::end(page));
+  if (last == bytes.end() || bytes.end() - last < 14 || rate == 0) return 0;
+  std::uint64_t samples = littleEndian(&*(last + 6), 8);
+  return 1000.0 * static_cast<double>(samples) / static_cast<double>(rate);
+}
+
+GameHost::GameHost(PlayOptions options)
+    : dataDir_(chooseData(options, ownData_)),
+      phone(phoneOptions(options, dataDir_)),
+      site(brisella::Settings::fromBuild().site, options.assets / "site", "dailyreward/date_v2.php",
+           [this] { return phone.localTime(); }) {
+  brisella::Settings settings = brisella::Settings::fromBuild();
+  settings.ads = options.ads;
+  settings.tracking = options.tracking;
+  if (options.site) {
+    settings.site = *options.site;
+    realHttp = std::make_unique<desktop::CurlHttp>(nullptr);
+    phone.setHttp(realHttp.get(), [this] { realHttp->poll(); });
+  } else {
+    phone.web.handler = [this](const std::string& url) {
+      auto reply = site.answer(url);
+      return reply ? *reply : SimHttp::failure(0, "no such host: " + url);
+    };
+  }
+  runtime = std::make_unique<rt::Runtime>(phone);
+  rt::Library& library = runtime->library();
+  library.loadFolder(options.assets / "art");
+  library.loadSounds(options.assets / "sounds");
+  std::error_code missing;
+  for (auto& entry : std::filesystem::directory_iterator(options.assets / "sounds", missing)) {
+    if (entry.path().extension() == ".ogg")
+      phone.audio.add(entry.path().stem().string(), oggLengthMs(entry.path()));
+  }
+  driver = std::make_unique<Driver>(phone, *runtime, options.site ? nullptr : &site, options.seed);
+  brisella::startGame(*runtime, settings);
+  phone.settle();
+}
+
+void GameHost::close() {
+  if (!runtime) return;
+  runtime->setActive(false);
+  phone.settle();
+  driver.reset();
+  runtime.reset();
+}
+
+GameHost::~GameHost() {
+  close();
+}
+
+}  // namespace sim

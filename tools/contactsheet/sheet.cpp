@@ -1,0 +1,129 @@
+#include "sheet.hpp"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "runtime/bitmap.hpp"
+#include "runtime/renderer.hpp"
+#include "runtime/text.hpp"
+
+namespace contactsheet {
+namespace {
+
+constexpr double kLabel = 40;  // the strip beneath the picture that names it
+constexpr double kMargin = 8;  // around the picture and between cells
+constexpr int kColumns = 8;
+constexpr int kMostFrames = 48;       // a symbol with more shows a sample of this many
+constexpr int kTallestSheet = 32000;  // Cairo's pictures end at 32767 pixels a side
+constexpr std::uint32_t kPaper = 0xffe9e1ef;
+constexpr std::uint32_t sideColour = 0xffffff;
+constexpr std::uint32_t kInk = 0x4a2a5c;
+constexpr double kCaptionSize = 13;
+
+struct Cell {
+  std::string symbol;
+  int frame;
+  std::string caption;
+};
+
+std::string caption(const rt::SymbolDef& def, int frame) {
+  std::string text = def.name;
+  if (def.totalFrames == 1) return text;
+  text += "\n" + std::to_string(frame) + " of " + std::to_string(def.totalFrames);
+  for (auto& label : def.labels) {
+    if (label.frame == frame) text += " " + label.name;
+  }
+  return text;
+}
+
+// What all the shown frames cover, in the symbol's own units, so the frames of one symbol share a scale.
+rt::Rect boundsOver(const rt::Library& art, const std::string& symbol, const std::vector<int>& frames) {
+  auto clip = art.create(symbol);
+  rt::Rect all;
+  for (int frame : frames) {
+    clip->gotoAndStop(frame);
+    all = all.united(clip->getBounds(clip.get()));
+  }
+  return all;
+}
+
+std::shared_ptr<rt::Clip> cellOf(const rt::Library& art, const Cell& cell, const rt::Rect& bounds,
+                                 double side) {
+  auto box = rt::make<rt::Clip>();
+  box->graphics().beginFill(sideColour);
+  box->graphics().drawRect(0, 0, side, side);
+  box->graphics().endFill();
+  auto clip = art.create(cell.symbol);
+  clip->gotoAndStop(cell.frame);
+  double roomX = side - 2 * kMargin, roomY = side - kLabel - 2 * kMargin;
+  double scale = bounds.empty() ? 1 : std::min(roomX / bounds.width, roomY / bounds.height);
+  clip->setScale(scale);
+  clip->setPosition(kMargin + (roomX - bounds.width * scale) / 2 - bounds.x * scale,
+                    kMargin + (roomY - bounds.height * scale) / 2 - bounds.y * scale);
+  box->addChild(clip);
+  auto label = rt::make<rt::TextField>();
+  rt::TextFormat format;
+  format.size = kCaptionSize;
+  format.color = kInk;
+  format.align = rt::TextAlign::Center;
+  label->setFormat(format);
+  label->setBox(side, kLabel);
+  label->setText(cell.caption);
+  label->setY(side - kLabel);
+  box->addChild(label);
+  box->setScrollRect(rt::Rect{0, 0, side, side});
+  return box;
+}
+
+}  // namespace
+
+std::vector<int> framesShown(const rt::SymbolDef& symbol) {
+  int total = symbol.totalFrames;
+  std::set<int> frames;
+  if (total <= kMostFrames) {
+    for (int frame = 1; frame <= total; ++frame) frames.insert(frame);
+  } else {
+    for (int i = 0; i < kMostFrames; ++i)
+      frames.insert(1 + static_cast<int>(std::lround(double(i) * (total - 1) / (kMostFrames - 1))));
+    for (auto& label : symbol.labels) frames.insert(label.frame);
+    frames.insert(symbol.stops.begin(), symbol.stops.end());
+  }
+  return {frames.begin(), frames.end()};
+}
+
+std::string write(const rt::Library& art, const std::vector<std::string>& symbols,
+                  const std::filesystem::path& out, double side) {
+  auto sheet = rt::make<rt::Clip>();
+  int placed = 0;
+  for (auto& name : symbols) {
+    const rt::SymbolDef* def = art.find(name);
+    if (!def) return "the art has no symbol " + name;
+    auto frames = framesShown(*def);
+    rt::Rect bounds = boundsOver(art, name, frames);
+    for (int frame : frames) {
+      auto cell = cellOf(art, {name, frame, caption(*def, frame)}, bounds, side);
+      cell->setPosition(kMargin + (placed % kColumns) * (side + kMargin),
+                        kMargin + (placed / kColumns) * (side + kMargin));
+      sheet->addChild(cell);
+      ++placed;
+    }
+  }
+  int rows = (placed + kColumns - 1) / kColumns;
+  int width = static_cast<int>(kMargin + kColumns * (side + kMargin));
+  int height = static_cast<int>(kMargin + rows * (side + kMargin));
+  if (height > kTallestSheet)
+    return "too many frames for one sheet (" + std::to_string(placed) + "): name fewer symbols";
+  rt::BitmapData picture(width, height, false, kPaper);
+  rt::Renderer renderer;
+  renderer.capture(*sheet, picture, rt::Matrix{}, true);
+  auto* surface = static_cast<cairo_surface_t*>(picture.surface());
+  cairo_surface_flush(surface);
+  if (cairo_surface_write_to_png(surface, out.c_str()) != CAIRO_STATUS_SUCCESS)
+    return "cannot write " + out.string();
+  return "";
+}
+
+}  // namespace contactsheet
