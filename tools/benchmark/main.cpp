@@ -128,7 +128,8 @@ void dollZoomComingToRest(benchmark::State& state) {
       b.phone.clock.nowMs += kFrameMs;
       auto start = std::chrono::steady_clock::now();
       composed = b.runtime.render(b.screen);
-      longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      longest =
+          std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
       frames += composed;
     }
     state.SetIterationTime(longest);
