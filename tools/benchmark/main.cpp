@@ -1,5 +1,6 @@
 // Measures what a frame costs at 1080 x 1920: copying one, an unchanged one (nothing composed), the doll
-// moving over the room from the cache (on whole pixels and between them), turned, growing, coming to rest
+// moving over the room from the cache (on whole pixels and between them, and with every pixel composed
+// again), turned, growing, coming to rest
 // after a zoom, painted into, a large picture scaled, and everything rasterised from SVG.
 
 #include <benchmark/benchmark.h>
@@ -85,6 +86,19 @@ void movingDoll(benchmark::State& state, double step) {
 
 void dollOnWholePixels(benchmark::State& state) {
   movingDoll(state, 2.0 / 1.5);
+}
+
+// Every pixel composed again each frame (as when the whole screen changes), the doll moving.
+void wholeFrameFromCache(benchmark::State& state) {
+  Bench b;
+  double x = b.scene.doll->x();
+  for (auto _ : state) {
+    b.runtime.bandColor ^= 1;  // another colour beside the stage: nothing of the last frame is kept
+    x = x > 200 ? x - 300 : x + 1;
+    b.scene.doll->setX(x);
+    b.frame(state);
+  }
+  b.report(state);
 }
 void dollBetweenPixels(benchmark::State& state) {
   movingDoll(state, 0.37);
@@ -179,6 +193,7 @@ void everythingFromSvg(benchmark::State& state) {
 BENCHMARK(copyFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(unchangedFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(dollOnWholePixels)->Unit(benchmark::kMillisecond);
+BENCHMARK(wholeFrameFromCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(dollBetweenPixels)->Unit(benchmark::kMillisecond);
 BENCHMARK(dollTurning)->Unit(benchmark::kMillisecond);
 BENCHMARK(dollGrowing)->Unit(benchmark::kMillisecond);
