@@ -274,6 +274,7 @@ void Graphics::lineBitmapStyle(std::shared_ptr<BitmapData> bitmap, const Matrix&
     if (auto* style = std::get_if<gfx::LineStyle>(&records_.back())) {
       style->pattern = std::move(pattern);
       ++version_;
+      ++epoch_;  // a record already painted changed: paint afresh
       if (Runtime::exists()) Runtime::current().markChanged();
       return;
     }
