@@ -1,10 +1,23 @@
 #include "game/classes.hpp"
 
+#include "game/clips/photo_flare.hpp"
+#include "game/clips/symbol47_1562.hpp"
+#include "game/com/particle_effect/star_burst.hpp"
+#include "game/com/utils/basic_buton.hpp"
+#include "game/tranzition_anim.hpp"
 #include "runtime/library.hpp"
 
 namespace brisella {
 
 // One line a class, each on its own: screens and widgets add theirs as they arrive.
-void bindClasses() {}
+void bindClasses() {
+  rt::Library::bindClass<BasicButon>("BasicButon");
+  rt::Library::bindClass<Symbol47_1562>("Symbol47_1562");
+  rt::Library::bindClass<Symbol34_1561>("Symbol34_1561");
+  rt::Library::bindClass<Symbol34_1717>("Symbol34_1717");
+  rt::Library::bindClass<tranzitionAnim>("tranzitionAnim");
+  rt::Library::bindClass<StarOn>("StarOn");
+  rt::Library::bindClass<StarAnim>("StarAnim");
+}
 
 }  // namespace brisella
