@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -43,6 +44,19 @@ bool onPath(const char* program) {
 class XServer {
  public:
   XServer() {
+    // Servers starting side by side may race for a display number: try again a few times.
+    constexpr int attempts = 5;
+    for (int i = 0; i < attempts && display_.empty(); ++i) {
+      if (i > 0) ::usleep(200 * 1000);
+      start();
+    }
+  }
+  ~XServer() { stop(); }
+  const std::string& display() const { return display_; }
+
+ private:
+  void start() {
+    stop();
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) return;
     pid_ = ::fork();
@@ -55,18 +69,20 @@ class XServer {
     }
     ::close(pipeEnds[1]);
     char digits[16] = {};
-    ssize_t got = ::read(pipeEnds[0], digits, sizeof digits - 1);
+    ssize_t got;
+    do {
+      got = ::read(pipeEnds[0], digits, sizeof digits - 1);
+    } while (got < 0 && errno == EINTR);
     ::close(pipeEnds[0]);
     if (got > 0) display_ = ":" + std::string(digits, std::strcspn(digits, "\n"));
   }
-  ~XServer() {
+  void stop() {
     if (pid_ <= 0) return;
     ::kill(pid_, SIGTERM);
     ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
   }
-  const std::string& display() const { return display_; }
 
- private:
   pid_t pid_ = -1;
   std::string display_;
 };

@@ -109,3 +109,40 @@ TEST(NetworkControllerClass, CannotBeMade) {
 
 }  // namespace
 }  // namespace vesk
+
+namespace vesk {
+namespace {
+
+class FallbackProbeTest : public sim::PhoneTest {};
+
+TEST_F(FallbackProbeTest, WithoutAMonitorTheAddressIsProbedEveryFiveSecondsAndNoticesFollow) {
+  const std::string probe = "http://site.brisella.invalid/";
+  int answers = 200;
+  phone.web.handler = [&](const std::string&) {
+    if (answers == 200) {
+      rt::HttpReply ok;
+      ok.status = 200;
+      return ok;
+    }
+    return sim::SimHttp::failure(0, "Error #2032: stream error");
+  };
+  auto controller = rt::make<BaseNetworkController>(probe, false);
+  std::vector<std::string> notices;
+  controller->addConnectionListener([&](rt::Event& e) { notices.push_back(e.type()); });
+  controller->addDisconnectionListener([&](rt::Event& e) { notices.push_back(e.type()); });
+  bool held = false;
+  controller->atConnection([&] { held = true; });
+  advance(100);
+  EXPECT_TRUE(controller->netStatus());
+  EXPECT_TRUE(held) << "a call held back in this mode is not stranded";
+  answers = 0;
+  advance(5000);
+  EXPECT_FALSE(controller->netStatus());
+  EXPECT_EQ(notices, (std::vector<std::string>{"event_connect", "event_disconnect"}));
+  std::size_t probes = std::count(phone.web.requests.begin(), phone.web.requests.end(), probe);
+  advance(10000);
+  EXPECT_EQ(std::count(phone.web.requests.begin(), phone.web.requests.end(), probe), probes + 2);
+}
+
+}  // namespace
+}  // namespace vesk

@@ -81,6 +81,24 @@ TEST_F(ScreenManagerTest, ChangesQueueAndALeavingAnimationHoldsTheNextScreen) {
   EXPECT_EQ(manager().screenContainer->numChildren(), 1);
 }
 
+// A screen whose making fails.
+class BrokenScreen : public GameScreen {
+ public:
+  explicit BrokenScreen(BaseScreenManager& m) : GameScreen(m) { throw std::runtime_error("no art for it"); }
+};
+
+TEST_F(ScreenManagerTest, AScreenThatCannotBeMadeIsLoggedAndReleasesTheQueue) {
+  manager().loadScreen(noted, std::string("a"));
+  advance(100);
+  manager().loadScreen(ScreenClass::of<BrokenScreen>("BrokenScreen", "tests"));
+  manager().loadScreen(noted, std::string("b"));
+  advance(100);
+  EXPECT_TRUE(std::any_of(phone.logLines.begin(), phone.logLines.end(), [](const std::string& line) {
+    return line.rfind("Error @ load screen: no art for it", 0) == 0;
+  }));
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "load b"), journal.end());
+}
+
 TEST_F(ScreenManagerTest, TheAvatarCannotBeReplaced) {
   auto other = rt::make<CoreClip>();
   CoreClip* before = &manager().avatar();
