@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,8 @@
 
 namespace rt {
 namespace {
+
+std::atomic<std::uint64_t> nextBitmapId{1};
 
 cairo_surface_t* surfaceOf(void* s) {
   return static_cast<cairo_surface_t*>(s);
@@ -89,7 +92,7 @@ void copyPixels(GdkPixbuf* pixbuf, BitmapData& out) {
 }  // namespace
 
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fill)
-    : width_(width), height_(height), transparent_(transparent) {
+    : width_(width), height_(height), transparent_(transparent), id_(nextBitmapId++) {
   if (width < 1 || height < 1 || width > maxSide || height > maxSide) {
     throw std::invalid_argument("a bitmap of " + std::to_string(width) + " x " + std::to_string(height) +
                                 " pixels cannot be made");

@@ -47,6 +47,8 @@ class BitmapData {
   // data(); it also marks the scene changed.
   std::uint64_t version() const { return version_; }
   void touch();
+  // Tells bitmaps apart for as long as the program runs.
+  std::uint64_t id() const { return id_; }
   // The Cairo surface behind the pixels (cairo_surface_t*), for runtime internals.
   void* surface() const { return surface_; }
 
@@ -55,6 +57,7 @@ class BitmapData {
   bool transparent_;
   void* surface_;
   std::uint64_t version_ = 1;
+  std::uint64_t id_;
 };
 
 class Bitmap : public DisplayObject {

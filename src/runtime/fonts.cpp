@@ -11,6 +11,10 @@
 
 #include "runtime/log.hpp"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace rt::fonts {
 namespace {
 
@@ -55,21 +59,28 @@ bool addFonts(FcConfig* config) {
 }
 
 struct Fonts {
+  FcConfig* config = nullptr;
+  PangoFontMap* map = nullptr;
   PangoContext* context = nullptr;
   bool own = false;
 
   Fonts() {
-    FcConfig* config = FcConfigCreate();
+#if defined(__SANITIZE_ADDRESS__)
+    // Fontconfig keeps what it reads of the font files for as long as the program runs.
+    __lsan::ScopedDisabler keptForGood;
+#endif
+    // Pango reads the system's configuration too (on a thread of its own, unless it is read already);
+    // reading it here keeps that in one place.
+    FcInit();
+    config = FcConfigCreate();
     own = addFonts(config);
-    PangoFontMap* map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+    map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
     if (own) {
       pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
     } else {
       log("the game's fonts are missing; the system's fonts stand in");
     }
-    FcConfigDestroy(config);  // the font map holds its own reference
     context = pango_font_map_create_context(map);
-    g_object_unref(map);  // the context holds the map
     pango_cairo_context_set_resolution(context, 72);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
@@ -79,6 +90,15 @@ struct Fonts {
     cairo_font_options_destroy(options);
     pango_context_set_round_glyph_positions(context, FALSE);
   }
+  // At exit, so that leak checkers see the font map and its caches go.
+  ~Fonts() {
+    g_object_unref(context);
+    pango_fc_font_map_shutdown(PANGO_FC_FONT_MAP(map));
+    g_object_unref(map);
+    FcConfigDestroy(config);
+  }
+  Fonts(const Fonts&) = delete;
+  Fonts& operator=(const Fonts&) = delete;
 };
 
 Fonts& theFonts() {

@@ -182,7 +182,7 @@ class Painter {
 
   void flush() {
     const gfx::LineStyle& line = at_.line;
-    if (line.thickness > 0 && cairo_has_current_point(cr_)) {
+    if (line.thickness > 0) {
       cairo_set_line_width(cr_, line.thickness);
       cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
       cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
@@ -274,6 +274,7 @@ void Graphics::lineBitmapStyle(std::shared_ptr<BitmapData> bitmap, const Matrix&
     if (auto* style = std::get_if<gfx::LineStyle>(&records_.back())) {
       style->pattern = std::move(pattern);
       ++version_;
+      ++epoch_;  // a record already painted changed: paint afresh
       if (Runtime::exists()) Runtime::current().markChanged();
       return;
     }

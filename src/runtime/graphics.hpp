@@ -104,7 +104,7 @@ class Graphics {
   Rect bounds() const;           // includes half the line thickness
   bool hits(Point local) const;  // on a fill or a stroke
   std::uint64_t version() const { return version_; }
-  // Changes whenever records are taken away (clear); appending keeps it.
+  // Changes whenever records are taken away or changed; appending keeps it.
   std::uint64_t epoch() const { return epoch_; }
   // Tells drawings apart, for raster caches.
   std::uint64_t id() const { return id_; }

@@ -18,7 +18,7 @@
 
 namespace rt {
 
-enum class RasterKind : std::uint8_t { Svg, Text, Graphics };
+enum class RasterKind : std::uint8_t { Svg, Text, Graphics, Layer };
 
 // Pixels of a drawing at scale (sx, sy): pixel (i, j) covers the drawing's point
 // ((x0 + i) / sx, (y0 + j) / sy).
@@ -32,8 +32,16 @@ struct Raster {
   int x0, y0, width, height;
   double sx, sy;
   std::uint64_t version = 0;  // of the drawing when rasterised
-  GraphicsCursor cursor;      // for drawings that are painted further in place
+  std::uint64_t stamp = 0;    // changes whenever the pixels do
+  static std::uint64_t nextStamp();
+  GraphicsCursor cursor;  // for drawings that are painted further in place
+  // A rectangle of fully opaque pixels [ox0, ox1) x [oy0, oy1) in the raster's own pixels (empty: none),
+  // which composing may copy instead of blending.
+  int ox0 = 0, oy0 = 0, ox1 = 0, oy1 = 0;
   std::size_t bytes() const;
+  // Finds the opaque rectangle, when most of the raster is one.
+  void findOpaqueArea();
+  bool hasOpaqueArea() const { return ox1 > ox0 && oy1 > oy0; }
   // Whether it holds the pixel rectangle [x0, x1) x [y0, y1).
   bool covers(int x0, int y0, int x1, int y1) const;
 };

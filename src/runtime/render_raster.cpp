@@ -76,6 +76,7 @@ void paintInto(Raster& r, const Drawable& d, bool clearFirst) {
   }
   cairo_destroy(cr);
   r.version = d.version;
+  r.stamp = Raster::nextStamp();
 }
 
 // Which pixels a new raster holds: all of the drawing when that is not too large, else what is seen
@@ -94,6 +95,7 @@ RasterPtr rasterise(FrameContext& f, const Drawable& d, double sx, double sy, co
   auto r = std::make_shared<Raster>(at.x0, at.y0, at.x1 - at.x0, at.y1 - at.y0, sx, sy);
   if (cairo_surface_status(r->surface) != CAIRO_STATUS_SUCCESS) return nullptr;
   paintInto(*r, d, false);
+  if (!d.graphics) r->findOpaqueArea();
   ++f.stats.rasterised;
   return r;
 }
@@ -110,43 +112,66 @@ RasterPtr current(FrameContext& f, const Drawable& d, double sx, double sy, cons
   return r;
 }
 
-// A raster of another size that can stand in while the size changes.
-RasterPtr standIn(FrameContext& f, const Drawable& d, double sx, double sy, const Rect& seenLocal) {
-  RasterPtr r = f.cache.nearest(d.source, sx, sy);
-  if (!r || r->version != d.version) return nullptr;
+// A raster of another size that can stand in while the size changes, holding what is seen (when given).
+RasterPtr standIn(FrameContext& f, SourceKey source, std::uint64_t version, double sx, double sy,
+                  std::optional<Rect> seenLocal) {
+  RasterPtr r = f.cache.nearest(source, sx, sy);
+  if (!r || r->version != version) return nullptr;
   double rx = sx / r->sx, ry = sy / r->sy;
   auto within = [](double ratio) { return ratio <= kStandInRatio && ratio >= 1 / kStandInRatio; };
-  if (!within(rx) || !within(ry) || !covers(*r, pixelsOf(seenLocal, r->sx, r->sy, 0))) return nullptr;
+  if (!within(rx) || !within(ry)) return nullptr;
+  if (seenLocal && !covers(*r, pixelsOf(*seenLocal, r->sx, r->sy, 0))) return nullptr;
   return r;
 }
 
-// Paints pixels placed by `toDevice` (pixel space to device); where they land pixel for pixel the
-// translation snaps to whole pixels and no filtering is needed.
-void composite(FrameContext& f, cairo_surface_t* pixels, Matrix toDevice, double alpha, bool smooth) {
+Rect roundedOut(const Rect& r) {
+  double x0 = std::floor(r.x), y0 = std::floor(r.y);
+  return {x0, y0, std::ceil(r.right()) - x0, std::ceil(r.bottom()) - y0};
+}
+
+// Records a step that paints pixels placed by `toDevice` (pixel space to device). Where they land pixel
+// for pixel the translation snaps to whole pixels, no filtering is needed, and opaque pixels are copied.
+void emit(FrameContext& f, cairo_surface_t* pixels, std::shared_ptr<const void> keep, std::uint64_t stamp,
+          Matrix toDevice, double alpha, bool smooth, std::optional<Rect> opaqueArea = std::nullopt) {
   bool aligned = std::abs(toDevice.b) < kWhole && std::abs(toDevice.c) < kWhole &&
                  std::abs(std::abs(toDevice.a) - 1) < kWhole && std::abs(std::abs(toDevice.d) - 1) < kWhole;
   if (aligned) {
     toDevice = {std::round(toDevice.a), 0, 0, std::round(toDevice.d), std::round(toDevice.tx),
                 std::round(toDevice.ty)};
   }
-  cairo_t* cr = f.cr;
-  cairo_save(cr);
-  cairo_matrix_t cm{toDevice.a, toDevice.b, toDevice.c, toDevice.d, toDevice.tx, toDevice.ty};
-  cairo_transform(cr, &cm);
-  cairo_set_source_surface(cr, pixels, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr),
-                           aligned || !smooth ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
-  if (alpha >= 1) {
-    cairo_paint(cr);
-  } else {
-    cairo_paint_with_alpha(cr, alpha);
+  Rect placed{0, 0, double(cairo_image_surface_get_width(pixels)),
+              double(cairo_image_surface_get_height(pixels))};
+  DrawStep step;
+  step.pixels = pixels;
+  step.keep = std::move(keep);
+  step.stamp = stamp;
+  step.toDevice = toDevice;
+  step.alpha = alpha;
+  step.smooth = smooth && !aligned;
+  step.clip = f.clip;
+  step.shapes = f.shapes;
+  step.bounds = roundedOut(toDevice.apply(placed)).intersected(f.clip);
+  if (step.bounds.empty()) return;
+  if (aligned && opaqueArea && toDevice.a == 1 && toDevice.d == 1) {
+    step.opaque =
+        Rect{opaqueArea->x + toDevice.tx, opaqueArea->y + toDevice.ty, opaqueArea->width, opaqueArea->height};
   }
-  cairo_restore(cr);
+  f.steps->push_back(std::move(step));
 }
 
-void compositeRaster(FrameContext& f, const Raster& r, const Matrix& m, double alpha) {
-  Matrix toDevice = m * Matrix::scaling(1 / r.sx, 1 / r.sy) * Matrix::translation(r.x0, r.y0);
-  composite(f, r.surface, toDevice, alpha, true);
+// Records a raster under the drawing's matrix. A raster made for this very size (`exact`) lands pixel
+// for pixel where the matrix keeps axes, though its scale was rounded to a step.
+void emitRaster(FrameContext& f, const RasterPtr& r, const Matrix& m, double alpha, bool exact) {
+  Matrix toDevice = m * Matrix::scaling(1 / r->sx, 1 / r->sy) * Matrix::translation(r->x0, r->y0);
+  std::optional<Rect> opaqueArea;
+  if (exact && m.axisAligned()) {
+    double a = m.a < 0 ? -1 : 1, d = m.d < 0 ? -1 : 1;
+    toDevice = {a, 0, 0, d, m.tx + a * r->x0, m.ty + d * r->y0};
+    if (r->hasOpaqueArea()) {
+      opaqueArea = Rect{double(r->ox0), double(r->oy0), double(r->ox1 - r->ox0), double(r->oy1 - r->oy0)};
+    }
+  }
+  emit(f, r->surface, r, r->stamp, toDevice, alpha, true, opaqueArea);
 }
 
 }  // namespace
@@ -161,30 +186,56 @@ void drawCached(FrameContext& f, const Drawable& d, DisplayObject& owner, const 
   Pixels wholeRect = pixelsOf(d.bounds, sx, sy, kEdgePixels);
   Pixels seen = wholeRect.meet(pixelsOf(seenLocal, sx, sy, kEdgePixels));
   if (seen.empty()) return;
-  bool rests = f.exact || resting(owner, sx, sy, f.nowMs);
+  bool rests = sizeRests(f, owner, sx, sy);
   RasterPtr r = current(f, d, sx, sy, seen);
-  if (!r && !rests) {
-    if (RasterPtr near = standIn(f, d, sx, sy, seenLocal)) {
+  Pixels at = allocation(f, d, wholeRect, seen);
+  // A size that changes shows a raster of a near size; so does one that came to rest once this frame
+  // has rasterised its share, and it is rasterised in a later frame.
+  if (!r && (!rests || f.rasterBudget <= 0)) {
+    if (RasterPtr near = standIn(f, d.source, d.version, sx, sy, seenLocal)) {
       f.settling = true;
       ++f.stats.scaled;
-      compositeRaster(f, *near, m, alpha);
+      emitRaster(f, near, m, alpha, false);
       return;
     }
   }
   if (!r) {
-    r = rasterise(f, d, sx, sy, allocation(f, d, wholeRect, seen));
+    r = rasterise(f, d, sx, sy, at);
     if (!r) return;
+    f.rasterBudget -= at.area();
     f.cache.dropOtherVersions(d.source, d.version);  // rasters of an older drawing are of no more use
     f.cache.put(d.source, r);
   }
-  compositeRaster(f, *r, m, alpha);
+  emitRaster(f, r, m, alpha, true);
 }
 
-void drawPicture(FrameContext& f, const BitmapData& picture, bool smooth, const Matrix& m, double alpha) {
-  Rect box{0, 0, double(picture.width()), double(picture.height())};
+void drawPicture(FrameContext& f, const std::shared_ptr<BitmapData>& picture, bool smooth, const Matrix& m,
+                 double alpha) {
+  Rect box{0, 0, double(picture->width()), double(picture->height())};
   if (!m.apply(box).intersects(f.clip)) return;
-  auto* surface = static_cast<cairo_surface_t*>(picture.surface());
-  composite(f, surface, m, alpha, smooth && f.smoothing);
+  std::optional<Rect> opaqueArea;
+  if (!picture->transparent()) opaqueArea = box;
+  emit(f, static_cast<cairo_surface_t*>(picture->surface()), picture, picture->version(), m, alpha,
+       smooth && f.smoothing, opaqueArea);
+}
+
+void drawLayer(FrameContext& f, const RasterPtr& layer, const Matrix& m, double alpha) {
+  emitRaster(f, layer, m, alpha, true);
+}
+
+bool drawLayerStandIn(FrameContext& f, SourceKey layer, std::uint64_t version, const Matrix& m,
+                      double alpha) {
+  RasterPtr near = standIn(f, layer, version, RasterCache::quantised(m.scaleX()),
+                           RasterCache::quantised(m.scaleY()), std::nullopt);
+  if (!near) return false;
+  f.settling = true;
+  ++f.stats.scaled;
+  emitRaster(f, near, m, alpha, false);
+  return true;
+}
+
+bool sizeRests(FrameContext& f, DisplayObject& owner, double sx, double sy) {
+  return f.exact || resting(owner, sx, sy, f.nowMs);
 }
 
 }  // namespace rt

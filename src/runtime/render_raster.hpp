@@ -1,30 +1,40 @@
 #pragma once
 // Drawing the leaves of the display tree: plain drawings through the raster cache (rasterised at the
 // size at which they show, or a raster of a near size scaled while the size keeps changing), and
-// pictures straight from their pixels. Translations are snapped to whole pixels wherever the raster
-// lands pixel for pixel. Used by the renderer's walk only.
+// pictures straight from their pixels, each recorded as a drawing step. Translations are snapped to
+// whole pixels wherever the raster lands pixel for pixel. Used by the renderer's walk only.
 
 #include <cairo.h>
 
 #include <functional>
+#include <limits>
+#include <optional>
 
 #include "runtime/bitmap.hpp"
 #include "runtime/display.hpp"
 #include "runtime/render_cache.hpp"
+#include "runtime/render_steps.hpp"
 #include "runtime/renderer.hpp"
 
 namespace rt {
 
-// What one frame (or capture) draws with and learns.
+// What the walk of one frame (or capture) draws with and learns.
 struct FrameContext {
-  cairo_t* cr;  // kept at the identity matrix between leaves
+  FrameContext(RasterCache& cache, RenderStats& stats, Steps* steps, Rect clip, double maxWholePixels)
+      : cache(cache), stats(stats), steps(steps), clip(clip), maxWholePixels(maxWholePixels) {}
   RasterCache& cache;
   RenderStats& stats;
-  Rect clip;              // device pixels that can still be seen
-  double maxWholePixels;  // larger rasters hold only what can be seen
-  bool exact = false;     // every drawing at its exact size (captures, or no clock)
-  bool smoothing = true;  // pictures may be smoothed
+  Steps* steps;                   // where the drawing steps go
+  Rect clip;                      // device pixels that can still be seen
+  double maxWholePixels;          // larger rasters hold only what can be seen
+  std::vector<ClipShape> shapes;  // turned windows that what is drawn lies in
+  bool exact = false;             // every drawing at its exact size (captures, or no clock)
+  bool smoothing = true;          // pictures may be smoothed
+  bool layers = true;             // subtrees that only move may show from layer rasters
   double nowMs = 0;
+  // Pixels that may still be rasterised this frame for sizes that came to rest; the rest wait for later
+  // frames, so that a zoom coming to rest does not stall one frame.
+  double rasterBudget = std::numeric_limits<double>::infinity();
   bool settling = false;  // something showed from a raster of another size
 };
 
@@ -38,6 +48,13 @@ struct Drawable {
 };
 
 void drawCached(FrameContext& f, const Drawable& d, DisplayObject& owner, const Matrix& m, double alpha);
-void drawPicture(FrameContext& f, const BitmapData& picture, bool smooth, const Matrix& m, double alpha);
+void drawPicture(FrameContext& f, const std::shared_ptr<BitmapData>& picture, bool smooth, const Matrix& m,
+                 double alpha);
+// Shows a layer raster made at the size that the matrix shows it at.
+void drawLayer(FrameContext& f, const RasterPtr& layer, const Matrix& m, double alpha);
+// Shows a layer of the subtree made at a near size, while its size changes; false when there is none.
+bool drawLayerStandIn(FrameContext& f, SourceKey layer, std::uint64_t version, const Matrix& m, double alpha);
+// Whether the object's shown size has rested long enough to be rasterised afresh; notes a new size.
+bool sizeRests(FrameContext& f, DisplayObject& owner, double sx, double sy);
 
 }  // namespace rt

@@ -7,7 +7,10 @@
 
 #include "runtime/clip.hpp"
 #include "runtime/render_glow.hpp"
+#include "runtime/render_layer.hpp"
 #include "runtime/render_raster.hpp"
+#include "runtime/render_steps.hpp"
+#include "runtime/renderer_state.hpp"
 #include "runtime/runtime.hpp"
 #include "runtime/svg.hpp"
 #include "runtime/text.hpp"
@@ -17,6 +20,10 @@ namespace {
 
 // Drawings larger than this many times the target's pixels are rasterised only where they can be seen.
 constexpr double kWholeRasterTargets = 4;
+// Containers with at least this many drawings below them are shown from a layer while they only move.
+constexpr int kLayerLeaves = 6;
+// Drawings coming to rest are rasterised afresh up to this many times the target's pixels a frame.
+constexpr double kRasterTargetsPerFrame = 0.25;
 
 Rect roundedOut(const Rect& r) {
   double x0 = std::floor(r.x), y0 = std::floor(r.y);
@@ -27,13 +34,8 @@ Rect grown(const Rect& r, double by) {
   return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
 }
 
-void clipTo(cairo_t* cr, const Rect& r) {
-  cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-  cairo_clip(cr);
-}
-
-// Walks the display tree, drawing what shows: leaves through the raster cache, groups where opacity,
-// masks or glows need the children composed first.
+// Walks the display tree and records the drawing steps of what shows: leaves through the raster cache,
+// groups where opacity, masks or glows need the children composed first.
 class Walk {
  public:
   Walk(FrameContext& f, DisplayObject& root, const Matrix& base)
@@ -50,42 +52,37 @@ class Walk {
     }
     if (alpha <= 0) return;
     Rect savedClip = f_.clip;
-    cairo_save(f_.cr);
+    std::size_t savedShapes = f_.shapes.size();
     if (o.scrollRect()) clipToWindow(m, *o.scrollRect());
     if (mask) f_.clip = f_.clip.intersected(roundedOut(maskMatrix(*mask).apply(mask->contentBounds())));
     if (!f_.clip.empty()) {
       if (mask || o.glow() || (alpha < 1 && overlapping(o))) {
         group(o, m, alpha, mask);
       } else {
-        content(o, m, alpha);
+        content(o, m, alpha, !isRoot);
       }
     }
-    cairo_restore(f_.cr);
     f_.clip = savedClip;
+    f_.shapes.resize(savedShapes);
   }
+
+  // Records what the object holds (its own drawing and its children), without its place or look.
+  void contentOf(DisplayObject& o, const Matrix& m) { content(o, m, 1, false); }
 
  private:
   // Where the matrix keeps axes, the window's edges snap to whole pixels; else it clips along its sides.
   void clipToWindow(const Matrix& m, const Rect& window) {
+    Rect r = m.apply(window);
     if (m.axisAligned()) {
-      Rect r = m.apply(window);
       r = Rect{std::round(r.x), std::round(r.y), std::round(r.right()) - std::round(r.x),
                std::round(r.bottom()) - std::round(r.y)};
-      clipTo(f_.cr, r);
       f_.clip = f_.clip.intersected(r);
       return;
     }
-    Point corners[4] = {{window.x, window.y},
-                        {window.right(), window.y},
-                        {window.right(), window.bottom()},
-                        {window.x, window.bottom()}};
-    for (int i = 0; i < 4; ++i) {
-      Point p = m.apply(corners[i]);
-      i == 0 ? cairo_move_to(f_.cr, p.x, p.y) : cairo_line_to(f_.cr, p.x, p.y);
-    }
-    cairo_close_path(f_.cr);
-    cairo_clip(f_.cr);
-    f_.clip = f_.clip.intersected(roundedOut(m.apply(window)));
+    f_.shapes.push_back(
+        {{m.apply(Point{window.x, window.y}), m.apply(Point{window.right(), window.y}),
+          m.apply(Point{window.right(), window.bottom()}), m.apply(Point{window.x, window.bottom()})}});
+    f_.clip = f_.clip.intersected(roundedOut(r));
   }
 
   // From a mask's own coordinates to the target, wherever the mask sits in the tree.
@@ -104,52 +101,35 @@ class Walk {
     return false;
   }
 
-  // Composes the object alone, then paints it with its glow, through its mask, at its opacity.
+  // Records the object composed alone, to be painted with its glow, through its mask, at its opacity.
   void group(DisplayObject& o, const Matrix& m, double alpha, DisplayObject* mask) {
     double reach = o.glow() ? glowReach(*o.glow(), m.scaleX(), m.scaleY()) : 0;
     Rect area = roundedOut(grown(m.apply(o.contentBounds()), reach)).intersected(f_.clip);
     if (area.empty()) return;
-    cairo_t* cr = f_.cr;
-    clipTo(cr, area);
-    Rect outer = f_.clip;
+    auto g = std::make_unique<StepGroup>();
+    g->glow = o.glow();
+    g->scaleX = m.scaleX();
+    g->scaleY = m.scaleY();
+    g->alpha = alpha;
+    Steps* outer = f_.steps;
+    Rect outerClip = f_.clip;
     f_.clip = area;
-    cairo_push_group(cr);
-    content(o, m, 1);
-    cairo_pattern_t* pixels = cairo_pop_group(cr);
-    cairo_pattern_t* coverage = nullptr;
+    f_.steps = &g->content;
+    content(o, m, 1, true);
     if (mask) {
-      cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
-      content(*mask, maskMatrix(*mask), 1);
-      coverage = cairo_pop_group(cr);
+      f_.steps = &g->mask.emplace();
+      content(*mask, maskMatrix(*mask), 1, true);
     }
-    f_.clip = outer;
-    if (o.glow() && !o.glow()->inner) glow(pixels, *o.glow(), m, alpha);
-    cairo_set_source(cr, pixels);
-    if (coverage && alpha < 1) {
-      cairo_push_group(cr);
-      cairo_set_source(cr, pixels);
-      cairo_mask(cr, coverage);
-      cairo_pop_group_to_source(cr);
-      cairo_paint_with_alpha(cr, alpha);
-    } else if (coverage) {
-      cairo_mask(cr, coverage);
-    } else {
-      cairo_paint_with_alpha(cr, alpha);
-    }
-    if (o.glow() && o.glow()->inner) glow(pixels, *o.glow(), m, alpha);
-    if (coverage) cairo_pattern_destroy(coverage);
-    cairo_pattern_destroy(pixels);
+    f_.steps = outer;
+    f_.clip = outerClip;
+    DrawStep step;
+    step.clip = step.bounds = area;
+    step.shapes = f_.shapes;
+    step.group = std::move(g);
+    f_.steps->push_back(std::move(step));
   }
 
-  void glow(cairo_pattern_t* pixels, const Glow& g, const Matrix& m, double alpha) {
-    cairo_surface_t* surface = nullptr;
-    if (cairo_pattern_get_surface(pixels, &surface) != CAIRO_STATUS_SUCCESS) return;
-    double ox = 0, oy = 0;
-    cairo_surface_get_device_offset(surface, &ox, &oy);
-    paintGlow(f_.cr, surface, static_cast<int>(-ox), static_cast<int>(-oy), g, m.scaleX(), m.scaleY(), alpha);
-  }
-
-  void content(DisplayObject& o, const Matrix& m, double alpha) {
+  void content(DisplayObject& o, const Matrix& m, double alpha, bool mayLayer) {
     if (auto* shape = dynamic_cast<SvgShape*>(&o)) {
       const SvgPiece* piece = &shape->piece();
       drawCached(
@@ -163,16 +143,76 @@ class Walk {
                   [text](cairo_t* cr) { text->draw(cr); }},
                  o, m, alpha);
     } else if (auto* bitmap = dynamic_cast<Bitmap*>(&o)) {
-      if (bitmap->bitmapData()) drawPicture(f_, *bitmap->bitmapData(), bitmap->smoothing(), m, alpha);
+      if (bitmap->bitmapData()) drawPicture(f_, bitmap->bitmapData(), bitmap->smoothing(), m, alpha);
     }
+    auto* box = dynamic_cast<Container*>(&o);
+    if (box && mayLayer && layer(*box, m, alpha)) return;
     if (auto* clip = dynamic_cast<Clip*>(&o); clip && !clip->graphics().empty()) {
       const Graphics& g = clip->graphics();
       Drawable d{{RasterKind::Graphics, g.id()}, g.version(), g.bounds(), nullptr, &g};
       drawCached(f_, d, o, m, alpha);
     }
-    if (auto* box = dynamic_cast<Container*>(&o)) {
+    if (box) {
       for (const DisplayPtr& child : box->children()) object(*child, m, alpha, false);
     }
+  }
+
+  // Shows a container whose children have not changed since the last frame, but which itself moved, from
+  // one raster of them all, made when it is first needed; false when it is drawn child by child instead.
+  // (A container that neither changed nor moved is not composed again at all.)
+  bool layer(Container& box, const Matrix& m, double alpha) {
+    RenderState* st = box.renderState();
+    if (!f_.layers || !st || st->leaves < kLayerLeaves || st->signature != st->previousSignature)
+      return false;
+    bool moved = st->shownMatrix && *st->shownMatrix != m;
+    st->shownMatrix = m;
+    double sx = RasterCache::quantised(m.scaleX()), sy = RasterCache::quantised(m.scaleY());
+    SourceKey key{RasterKind::Layer, st->id};
+    RasterPtr made = f_.cache.find(key, sx, sy);
+    if (!moved && !(made && made->version == st->signature)) return false;
+    if (!sizeRests(f_, box, sx, sy)) {
+      // While the size changes, a layer of a near size is scaled; none is made.
+      if (!drawLayerStandIn(f_, key, st->signature, m, alpha)) return false;
+      ++f_.stats.layered;
+      return true;
+    }
+    RasterPtr r = made;
+    if (!r || r->version != st->signature) {
+      r = makeLayer(box, sx, sy, st->signature);
+      if (!r) return false;
+    }
+    drawLayer(f_, r, m, alpha);
+    ++f_.stats.layered;
+    return true;
+  }
+
+  RasterPtr makeLayer(Container& box, double sx, double sy, std::uint64_t signature) {
+    Rect b = box.contentBounds();
+    int x0 = static_cast<int>(std::floor(b.x * sx)) - 1, y0 = static_cast<int>(std::floor(b.y * sy)) - 1;
+    int x1 = static_cast<int>(std::ceil(b.right() * sx)) + 1,
+        y1 = static_cast<int>(std::ceil(b.bottom() * sy)) + 1;
+    if (b.empty() || double(x1 - x0) * double(y1 - y0) > f_.maxWholePixels) return nullptr;
+    auto r = std::make_shared<Raster>(x0, y0, x1 - x0, y1 - y0, sx, sy);
+    if (cairo_surface_status(r->surface) != CAIRO_STATUS_SUCCESS) return nullptr;
+    Steps steps;
+    Rect all{0, 0, double(r->width), double(r->height)};
+    FrameContext inner(f_.cache, f_.stats, &steps, all, f_.maxWholePixels);
+    inner.exact = f_.exact;
+    inner.smoothing = f_.smoothing;
+    inner.nowMs = f_.nowMs;
+    inner.rasterBudget = f_.rasterBudget;
+    inner.layers = false;  // layers within layers would only hold the same pixels twice
+    Matrix base = Matrix::translation(-x0, -y0) * Matrix::scaling(sx, sy);
+    Walk(inner, box, base).contentOf(box, base);
+    f_.rasterBudget = inner.rasterBudget;
+    if (inner.settling) return nullptr;  // a part showed at another size: not worth keeping
+    cairo_t* cr = cairo_create(r->surface);
+    play(cr, r->surface, steps, all);
+    cairo_destroy(cr);
+    r->version = signature;
+    r->stamp = Raster::nextStamp();
+    f_.cache.put({RasterKind::Layer, box.renderState()->id}, r);
+    return r;
   }
 
   FrameContext& f_;
@@ -180,40 +220,71 @@ class Walk {
   Matrix fromStage_;
 };
 
+void paintColour(cairo_t* cr, const Rect& area, std::uint32_t argb) {
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_rgba(cr, ((argb >> 16) & 0xff) / 255.0, ((argb >> 8) & 0xff) / 255.0,
+                        (argb & 0xff) / 255.0, (argb >> 24) / 255.0);
+  cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
 }  // namespace
 
 struct Renderer::Impl {
   RasterCache cache;
   RenderStats stats;
   bool settling = false;
+  // The last frame drawn onto a target, to compose only what changed in the next one.
+  struct Shown {
+    std::uint64_t target = 0, version = 0;
+    std::optional<std::uint32_t> clear;
+    Steps steps;
+  };
+  std::optional<Shown> shown;
 
   Impl() { cache.setBudget(defaultBudget); }
 
-  // Draws one frame or capture; returns whether something showed from a raster of another size.
-  bool render(DisplayObject& root, BitmapData& target, const Matrix& matrix,
-              std::optional<std::uint32_t> clear, bool exact, bool smoothing) {
-    auto* surface = static_cast<cairo_surface_t*>(target.surface());
-    cairo_t* cr = cairo_create(surface);
-    if (clear) {
-      cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-      std::uint32_t c = *clear;
-      cairo_set_source_rgba(cr, ((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0,
-                            (c >> 24) / 255.0);
-      cairo_paint(cr);
-      cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    }
+  // Records the steps of a frame or capture; returns whether something showed from a raster of another
+  // size.
+  bool record(DisplayObject& root, const BitmapData& target, const Matrix& matrix, bool exact, bool smoothing,
+              Steps& steps) {
     Rect all{0, 0, double(target.width()), double(target.height())};
-    FrameContext f{cr, cache, stats, all, kWholeRasterTargets * all.width * all.height};
+    FrameContext f(cache, stats, &steps, all, kWholeRasterTargets * all.width * all.height);
     f.exact = exact || !Runtime::exists();
     f.smoothing = smoothing;
     f.nowMs = Runtime::exists() ? Runtime::current().now() : 0;
+    f.layers = !exact;  // layers pay off over frames; a picture taken once draws child by child
+    if (!exact) f.rasterBudget = kRasterTargetsPerFrame * all.width * all.height;
+    if (f.layers) noteSignatures(root);
     Walk(f, root, matrix).object(root, matrix, 1, true);
+    return f.settling;
+  }
+
+  void play(BitmapData& target, const Steps& steps, const Rect& area, std::optional<std::uint32_t> clear) {
+    auto* surface = static_cast<cairo_surface_t*>(target.surface());
+    cairo_t* cr = cairo_create(surface);
+    if (clear && !coversOpaquely(steps, area)) paintColour(cr, area, *clear);
+    rt::play(cr, surface, steps, area);
     cairo_destroy(cr);
     cairo_surface_mark_dirty(surface);
     ++stats.frames;
+    stats.lastArea = area;
     stats.cacheBytes = cache.bytes();
     stats.cacheEntries = cache.entries();
-    return f.settling;
+  }
+
+  void frame(DisplayObject& root, BitmapData& target, const Matrix& matrix,
+             std::optional<std::uint32_t> clear) {
+    Steps steps;
+    settling = record(root, target, matrix, false, true, steps);
+    Rect all{0, 0, double(target.width()), double(target.height())};
+    bool same =
+        shown && shown->target == target.id() && shown->version == target.version() && shown->clear == clear;
+    Rect area = same ? roundedOut(damageBetween(shown->steps, steps)).intersected(all) : all;
+    play(target, steps, area, clear);
+    shown = Shown{target.id(), target.version(), clear, std::move(steps)};
   }
 };
 
@@ -224,11 +295,15 @@ void Renderer::draw(DisplayObject& root, BitmapData& target, const Matrix& matri
                     std::uint32_t clearArgb) {
   std::optional<std::uint32_t> clear;
   if (clearFirst) clear = clearArgb;
-  impl_->settling = impl_->render(root, target, matrix, clear, false, true);
+  impl_->frame(root, target, matrix, clear);
 }
 
 void Renderer::capture(DisplayObject& root, BitmapData& target, const Matrix& matrix, bool smoothing) {
-  impl_->render(root, target, matrix, std::nullopt, true, smoothing);
+  Steps steps;
+  impl_->record(root, target, matrix, true, smoothing, steps);
+  impl_->play(target, steps, {0, 0, double(target.width()), double(target.height())}, std::nullopt);
+  // Drawn over by the capture, the target shows something else than a frame the renderer remembers.
+  if (impl_->shown && impl_->shown->target == target.id()) impl_->shown.reset();
 }
 
 bool Renderer::settling() const {
@@ -237,6 +312,7 @@ bool Renderer::settling() const {
 
 void Renderer::trim(bool all) {
   impl_->cache.shrinkTo(all ? 0 : impl_->cache.budget() / 2);
+  if (all) impl_->shown.reset();  // it keeps the rasters of the last frame alive
   impl_->stats.cacheBytes = impl_->cache.bytes();
   impl_->stats.cacheEntries = impl_->cache.entries();
 }

@@ -2,8 +2,9 @@
 // The caching renderer. Plain drawings are rasterised when first shown, at the size at which they show,
 // and kept in a cache of bounded size; a frame only composes cached bitmaps. While a drawing's size keeps
 // changing its nearest cached bitmap is scaled (bilinear), and it is rasterised anew once the size rests.
-// Screen, gallery and tests share this one path. The runtime owns one; a capture without a runtime makes
-// its own.
+// A frame drawn onto the same target as the last one composes only the pixels that changed; a subtree
+// that only moves as a whole shows from one layer raster. Screen, gallery and tests share this one path. The
+// runtime owns one; a capture without a runtime makes its own.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +19,8 @@ struct RenderStats {
   std::uint64_t frames = 0;
   std::uint64_t rasterised = 0;  // drawings rasterised (whole or in part)
   std::uint64_t scaled = 0;      // drawings shown from a raster of another size
+  std::uint64_t layered = 0;     // subtrees shown from one raster of them all
+  Rect lastArea;                 // device pixels composed in the last frame: where it changed
   std::size_t cacheBytes = 0;
   std::size_t cacheEntries = 0;
 };

@@ -331,9 +331,12 @@ void TextField::draw(void* cairo) const {
     TextAlign a = alignment();
     x += a == TextAlign::Center ? room / 2 : a == TextAlign::Right ? room : 0;
   }
+  // Unwrapped, the block is placed by its own extents; wrapped, Pango has aligned each line inside the
+  // layout's width already, and the layout's origin is the box's inner edge.
   PangoRectangle logical;
   pango_layout_get_extents(l, nullptr, &logical);
-  cairo_move_to(cr, x - static_cast<double>(logical.x) / PANGO_SCALE, gutter);
+  double origin = wordWrap_ ? 0 : static_cast<double>(logical.x) / PANGO_SCALE;
+  cairo_move_to(cr, x - origin, gutter);
   std::uint32_t c = format_.color;
   cairo_set_source_rgb(cr, ((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0);
   pango_cairo_show_layout(cr, l);

@@ -15,6 +15,9 @@
 #include <httplib.h>
 
 #include "desktop/curl_http.hpp"
+#include "runtime/net.hpp"
+#include "runtime/runtime.hpp"
+#include "support/sim_phone.hpp"
 #include "temp_folder.hpp"
 
 namespace {
@@ -196,6 +199,49 @@ TEST(HttpsTest, UntrustedCertificateFails) {
   ASSERT_TRUE(reply);
   EXPECT_FALSE(reply->ok());
   EXPECT_NE(reply->text(), "hello");
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures fetched for real: what is no picture, or claims to be absurdly large, ends in the loader's
+// error; a good one arrives.
+class PictureOverHttpTest : public HttpTest {};
+
+std::string pngHeader(std::uint32_t width, std::uint32_t height) {
+  std::string png("\x89PNG\r\n\x1a\n", 8);
+  png += std::string("\0\0\0\x0dIHDR", 8);
+  for (std::uint32_t v : {width, height}) {
+    for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((v >> shift) & 0xff);
+  }
+  png += std::string("\x08\x06\0\0\0", 5);
+  png += std::string(4, '\0');  // a wrong checksum, as a forged header may have
+  return png;
+}
+
+TEST_F(PictureOverHttpTest, CorruptAndHugePicturesFailAndGoodOnesArrive) {
+  server_.Get("/garbage.png", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("this is no picture at all", "image/png");
+  });
+  server_.Get("/huge.png", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(pngHeader(30000, 30000), "image/png");
+  });
+  desktop::CurlHttp real(nullptr);
+  sim::SimPhone phone;
+  phone.setHttp(&real, [&] { real.poll(); });
+  rt::Runtime runtime(phone);
+  runtime.onEscapedError = [](const std::string& line) { ADD_FAILURE() << line; };
+  for (const char* path : {"/garbage.png", "/huge.png"}) {
+    auto loader = rt::make<rt::PictureLoader>();
+    std::string outcome;
+    loader->addEventListener(rt::events::complete, [&](rt::Event&) { outcome = "complete"; });
+    loader->addEventListener(rt::events::ioError, [&](rt::Event&) { outcome = "error"; });
+    loader->load(at(path));
+    phone.advance(100);
+    EXPECT_EQ(outcome, "error") << path;
+    EXPECT_EQ(loader->picture, nullptr);
+  }
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <thread>
 
 #include <SDL.h>
@@ -43,30 +45,50 @@ bool onPath(const char* program) {
 class XServer {
  public:
   XServer() {
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(pipeEnds[0]);
-      std::string fd = std::to_string(pipeEnds[1]);
-      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "720x1280x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(pipeEnds[1]);
-    char digits[16] = {};
-    ssize_t got = ::read(pipeEnds[0], digits, sizeof digits - 1);
-    ::close(pipeEnds[0]);
-    if (got > 0) display_ = ":" + std::string(digits, std::strcspn(digits, "\n"));
+    // A display number of our own, chosen at random among free ones, so that servers started side by
+    // side do not race for one; the server is ready when its socket appears.
+    std::random_device entropy;
+    constexpr int attempts = 8;
+    for (int i = 0; i < attempts && display_.empty(); ++i) start(100 + static_cast<int>(entropy() % 800));
   }
-  ~XServer() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    ::waitpid(pid_, nullptr, 0);
-  }
+  ~XServer() { stop(); }
   const std::string& display() const { return display_; }
 
  private:
+  void start(int number) {
+    std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+    std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+    if (fs::exists(socket) || fs::exists(lock)) return;
+    std::string name = ":" + std::to_string(number);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "720x1280x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    if (pid_ < 0) return;
+    constexpr auto patience = std::chrono::seconds(10);
+    auto deadline = std::chrono::steady_clock::now() + patience;
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {  // it gave up: another server took the number
+        pid_ = -1;
+        return;
+      }
+      if (fs::exists(socket)) {
+        display_ = name;
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    stop();
+  }
+  void stop() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
   pid_t pid_ = -1;
   std::string display_;
 };

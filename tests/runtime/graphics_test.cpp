@@ -58,6 +58,18 @@ TEST(Graphics, PatternWithoutRepeatContinuesItsEdgePixels) {
   EXPECT_EQ(hex(tiled->getPixel32(7, 5)), hex(kBlue));
 }
 
+TEST(Graphics, FilledShapesGetTheirOutline) {
+  auto clip = rt::make<Clip>();
+  clip->graphics().lineStyle(6, 0x0000ff);
+  clip->graphics().beginFill(0xff0000);
+  clip->graphics().drawRoundRect(10, 10, 80, 40, 10);
+  clip->graphics().drawCircle(50, 30, 5);
+  clip->graphics().endFill();
+  auto picture = pictureOf(*clip);
+  EXPECT_TRUE(drawing::near(picture->getPixel32(50, 10), kBlue, 8)) << hex(picture->getPixel32(50, 10));
+  EXPECT_TRUE(drawing::near(picture->getPixel32(30, 30), kRed, 8)) << hex(picture->getPixel32(30, 30));
+}
+
 TEST(Graphics, ReplayedRecordsDrawTheSamePixels) {
   auto original = rt::make<Clip>();
   paintSample(original->graphics(), halves());

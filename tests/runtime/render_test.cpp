@@ -133,6 +133,55 @@ TEST_F(RenderTest, UnchangedFrameIsNotComposed) {
   EXPECT_FALSE(frame());
 }
 
+TEST_F(RenderTest, OnlyWhatChangedIsComposedAgain) {
+  add(box({0, 0, 100, 100}, kGreen));
+  auto& red = add(box({0, 0, 10, 10}, kRed));
+  red.setPosition(10, 10);
+  frame();
+  red.setPosition(50, 50);
+  frame();
+  // Where the box was and is, and at most the pixel of anti-aliasing around that.
+  Rect area = renderer().stats().lastArea;
+  EXPECT_EQ(area.united({10, 10, 50, 50}), area);
+  EXPECT_EQ(area.united({9, 9, 52, 52}), (Rect{9, 9, 52, 52}));
+  EXPECT_EQ(hex(at(15, 15)), hex(opaque(kGreen)));
+  EXPECT_EQ(hex(at(55, 55)), hex(opaque(kRed)));
+  // Pixels written into the target by others are all composed over again.
+  screen.fillRect({0, 0, 100, 100}, 0xff000000);
+  runtime.markChanged();
+  frame();
+  EXPECT_EQ(renderer().stats().lastArea, (Rect{0, 0, 100, 100}));
+  EXPECT_EQ(hex(at(5, 5)), hex(opaque(kGreen)));
+}
+
+TEST_F(RenderTest, AGroupThatOnlyMovesShowsFromOneLayerAlike) {
+  auto group = rt::make<Container>();
+  add(group);
+  for (int i = 0; i < 8; ++i) add(box({i * 6.0, i * 3.0, 8, 8}, 0x102030u * (i + 1)), group.get());
+  auto compare = [&] {
+    BitmapData fresh(100, 100, false, kBand);
+    Renderer().capture(stage(), fresh, {});
+    return drawing::differingPixels(screen, fresh);
+  };
+  frame();
+  for (int i = 1; i <= 3; ++i) {
+    group->setPosition(i * 7, i * 5);
+    advance(200);
+    frame();
+  }
+  EXPECT_GE(renderer().stats().layered, 2u);
+  EXPECT_EQ(compare(), 0);
+  // A change inside shows at once, and the moving group is drawn alike again.
+  group->getChildAt(3)->setVisible(false);
+  frame();
+  EXPECT_EQ(compare(), 0);
+  group->setPosition(30, 30);
+  frame();
+  group->setPosition(31, 32);
+  frame();
+  EXPECT_EQ(compare(), 0);
+}
+
 TEST_F(RenderTest, ChangingSizeScalesTheCachedRasterUntilItRests) {
   auto& shape = add(box({0, 0, 40, 40}, kRed));
   frame();
@@ -152,6 +201,29 @@ TEST_F(RenderTest, ChangingSizeScalesTheCachedRasterUntilItRests) {
   EXPECT_EQ(renderer().stats().rasterised, rasterised + 1);
   EXPECT_FALSE(renderer().settling());
   EXPECT_FALSE(frame());
+}
+
+TEST_F(RenderTest, DrawingsComingToRestTogetherAreRasterisedOverSeveralFrames) {
+  auto group = rt::make<Container>();
+  add(group);
+  for (int i = 0; i < 4; ++i) add(box({i * 20.0, 0, 20, 40}, 0x400000u * (i + 1)), group.get());
+  frame();
+  group->setScale(1.2);
+  advance(40);
+  frame();
+  advance(1000);
+  std::uint64_t before = renderer().stats().rasterised;
+  int frames = 0;
+  while (frame()) {
+    ++frames;
+    advance(40);
+  }
+  // A quarter of the screen's pixels a frame: two of these drawings, not all four at once.
+  EXPECT_GT(frames, 1);
+  EXPECT_EQ(renderer().stats().rasterised - before, 4u);
+  BitmapData fresh(100, 100, false, kBand);
+  Renderer().capture(stage(), fresh, {});
+  EXPECT_EQ(drawing::differingPixels(screen, fresh), 0);
 }
 
 TEST_F(RenderTest, CacheStaysWithinBudgetAndTrims) {

@@ -58,6 +58,22 @@ TEST(TextField, RichTextShowsMarkupCharactersAsText) {
   EXPECT_GT(f->textWidth(), 0);
 }
 
+TEST(TextField, WrappedCentredLinesSitInTheMiddleOfTheBox) {
+  auto f = field(400, true);
+  f->setFormat({.color = 0xff0000, .align = TextAlign::Center});
+  f->setText("Hi");
+  BitmapData picture(400, 80);
+  picture.draw(*f);
+  int left = 400, right = 0;
+  for (int y = 0; y < 80; ++y) {
+    for (int x = 0; x < 400; ++x) {
+      if (picture.getPixel32(x, y) >> 24 > 0x80) left = std::min(left, x), right = std::max(right, x);
+    }
+  }
+  ASSERT_LT(left, right);
+  EXPECT_NEAR((left + right) / 2.0, 200, 6);
+}
+
 TEST(TextField, PaintsInTheColoursOfItsMarkupAndCutsOffAtTheBox) {
   auto f = field(300, false);
   f->setBox(300, 60);

@@ -1,0 +1,60 @@
+#pragma once
+// A frame as a list of drawing steps: the renderer's walk records them, and they are then played onto
+// the target. Comparing a frame's steps with the last frame's tells which pixels changed, so only those
+// are composed again. Owned by the renderer; a step keeps the pixels it shows alive.
+
+#include <cairo.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "runtime/display.hpp"
+
+namespace rt {
+
+// A turned window that a step is seen through: the device points of its corners.
+struct ClipShape {
+  std::array<Point, 4> corners;
+  friend bool operator==(const ClipShape&, const ClipShape&) = default;
+};
+
+struct StepGroup;
+
+struct DrawStep {
+  // Pixels placed on the device by `toDevice` (translations already snapped where they land pixel for
+  // pixel), at an opacity, smoothed or not.
+  cairo_surface_t* pixels = nullptr;
+  std::shared_ptr<const void> keep;  // keeps the pixels alive
+  std::uint64_t stamp = 0;           // changes whenever the pixels do
+  Matrix toDevice;
+  double alpha = 1;
+  bool smooth = false;
+  std::optional<Rect> opaque;  // device pixels of it that are fully opaque and may simply be copied
+  // Where it can be seen: whole device pixels, within any turned windows.
+  Rect clip;
+  std::vector<ClipShape> shapes;
+  Rect bounds;  // the device pixels it may change
+  // Or a group of steps composed apart, then painted with its glow, through its mask, at its opacity.
+  std::unique_ptr<StepGroup> group;
+};
+using Steps = std::vector<DrawStep>;
+
+struct StepGroup {
+  Steps content;
+  std::optional<Steps> mask;
+  std::optional<Glow> glow;
+  double scaleX = 1, scaleY = 1;  // of the glow
+  double alpha = 1;
+};
+
+// The device pixels (a rectangle around them) where two frames differ.
+Rect damageBetween(const Steps& before, const Steps& now);
+// Whether the first step covers the area with opaque pixels that it copies, so the area needs no clearing.
+bool coversOpaquely(const Steps& steps, const Rect& area);
+// Plays the steps onto the context (at the identity matrix) within the area of whole device pixels.
+// `target`, when given, is the surface the context draws straight onto, so opaque pixels may be copied.
+void play(cairo_t* cr, cairo_surface_t* target, const Steps& steps, const Rect& area);
+
+}  // namespace rt
