@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/com/data/repository.hpp"
+#include "runtime/library.hpp"
 #include "runtime/stage.hpp"
 
 namespace brisella {

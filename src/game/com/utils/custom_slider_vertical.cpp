@@ -4,6 +4,7 @@
 
 #include "game/com/data/repository.hpp"
 #include "game/document_statics.hpp"
+#include "runtime/library.hpp"
 #include "runtime/stage.hpp"
 
 namespace brisella {

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "game/ads/ad_manager.hpp"
 #include "game/classes.hpp"
+#include "game/com/utils/track_manager.hpp"
+#include "game/igniter_statics.hpp"
+#include "game/more_games/cross_promotion.hpp"
 
 namespace brisella::testing {
 namespace {
@@ -16,16 +20,26 @@ sim::SimOptions phoneShape(const Shape& shape) {
 
 }  // namespace
 
-StripWorld::StripWorld(Shape shape) : phone(phoneShape(shape)), runtime(phone) {
+StripWorld::StripWorld(Shape shape, const std::string& fixture) : phone(phoneShape(shape)), runtime(phone) {
   runtime.onEscapedError = [](const std::string& line) { ADD_FAILURE() << line; };
   Repository::reset();
   Repository::ads = shape.ads;
+  Repository::STAGE_REF = &stage();
   double ratio = std::min(shape.width / Repository::GAME_WIDTH, shape.height / Repository::GAME_HEIGHT);
   DocumentStatics::wr = shape.width / ratio;
   DocumentStatics::hr = shape.height / ratio;
   bindClasses();
-  art().loadFile(BRISELLA_SOURCE_DIR "/tests/fixtures/strips/strips.svg");
+  art().loadFile(std::string(BRISELLA_SOURCE_DIR "/tests/fixtures/") + fixture);
+  art().loadSounds(BRISELLA_SOURCE_DIR "/tests/fixtures/art/sounds");
   for (const auto& problem : art().check()) ADD_FAILURE() << problem.text();
+}
+
+StripWorld::~StripWorld() {
+  // Shared objects of the game go with the runtime they belong to.
+  DocumentStatics::myAds.reset();
+  IgniterStatics::myVorn.reset();
+  IgniterStatics::myTrackManager.reset();
+  Repository::STAGE_REF = nullptr;
 }
 
 rt::Clip& StripWorld::show(const std::string& symbol) {

@@ -1,5 +1,5 @@
 #pragma once
-// A simulated phone of a chosen shape with the small stand-in screens of the strip fixtures loaded, and
+// A simulated phone of a chosen shape with the small stand-in screens of a widget fixture loaded, and
 // one finger to drag with, in stage units. Shared state of the game starts afresh in every world.
 
 #include <string>
@@ -22,7 +22,9 @@ struct Shape {
 
 class StripWorld {
  public:
-  explicit StripWorld(Shape shape = {});
+  // `fixture`: an art file below tests/fixtures.
+  explicit StripWorld(Shape shape = {}, const std::string& fixture = "strips/strips.svg");
+  ~StripWorld();
 
   rt::Stage& stage() { return runtime.stage(); }
   rt::Library& art() { return runtime.library(); }
