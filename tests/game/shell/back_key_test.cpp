@@ -56,7 +56,7 @@ TEST_F(BackKeyTest, TheKeyIsRoutedByTheActiveScreen) {
 }
 
 TEST_F(BackKeyTest, OnTheTitleScreenBackOpensOneQuitDialogWhoseYesEndsTheApp) {
-  Repository::GAME_STATE = "introScreen";
+  EXPECT_EQ(Repository::GAME_STATE, "introScreen");
   back();
   back();
   EXPECT_EQ(quitDialogs(), 1);
