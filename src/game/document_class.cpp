@@ -6,6 +6,7 @@
 #include "game/code_igniter.hpp"
 #include "game/com/data/repository.hpp"
 #include "game/com/utils/elements_cookie.hpp"
+#include "game/com/utils/mouse_trailer.hpp"
 #include "game/com/utils/pers_cookie.hpp"
 #include "game/settings.hpp"
 #include "game/vesk/will/structure.hpp"
@@ -100,8 +101,10 @@ void DocumentClass::addController() {
 }
 
 void DocumentClass::addTrail() {
-  // The tap-sparkle layer comes with the widgets: made here, initialised, put above the controller and
-  // kept from taking any tap, so that taps reach the screens beneath.
+  // Above the controller and so above every screen; it takes no tap, so taps reach the screens beneath.
+  auto trail = rt::make<MouseTrailer>();
+  addChild(trail);
+  trail->init();
 }
 
 void DocumentClass::setupDataManager() {
