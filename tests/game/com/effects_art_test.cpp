@@ -38,7 +38,8 @@ TEST_F(EffectsArtTest, TheNoticeAndTheParticlesAreThere) {
   EXPECT_GT(notice->frameOf(PictureNotice::savedLabel), 1);
   EXPECT_GT(notice->frameOf(PictureNotice::notSavedLabel), 1);
   EXPECT_NE(notice->frameOf(PictureNotice::savedLabel), notice->frameOf(PictureNotice::notSavedLabel));
-  for (const char* symbol : {"bat1", "bat2", "myParticle", "bubbleParticle1", "bubbleParticle2", "bubbleParticle3"}) {
+  for (const char* symbol :
+       {"bat1", "bat2", "myParticle", "bubbleParticle1", "bubbleParticle2", "bubbleParticle3"}) {
     EXPECT_TRUE(art().has(symbol)) << symbol;
   }
   EXPECT_NE(art().create<StarOn>("StarOn"), nullptr);
