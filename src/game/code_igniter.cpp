@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/com/data/repository.hpp"
+#include "game/com/screens/intro_screen.hpp"
 #include "game/com/utils/track_manager.hpp"
 #include "game/document_statics.hpp"
 #include "game/more_games/cross_promotion.hpp"
@@ -110,7 +111,8 @@ void codeIgniter::addIntroScreen() {
     rt::log("the art has no title screen");
     return;
   }
-  myIntroScreen = art().create(introSymbol);
+  myIntroScreen = introScreen::create(rt::Action(this, &codeIgniter::addVillage),
+                                      rt::Action(this, &codeIgniter::destroyIntro));
   addChildAt(myIntroScreen, 0);
   listenForPanels(*myIntroScreen, true, true);
 }

@@ -23,6 +23,10 @@ bool saveJpg::createJPG(int q, int targetwidth, int targetheight, rt::DisplayObj
 }
 
 bool saveJpg::snapshot(rt::DisplayObject& screen, std::initializer_list<rt::DisplayObject*> controls) {
+  return snapshot(screen, std::vector<rt::DisplayObject*>(controls));
+}
+
+bool saveJpg::snapshot(rt::DisplayObject& screen, const std::vector<rt::DisplayObject*>& controls) {
   std::vector<std::pair<rt::DisplayObject*, bool>> before;
   for (rt::DisplayObject* control : controls) {
     if (!control) continue;

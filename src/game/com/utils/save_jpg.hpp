@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace rt {
 class DisplayObject;
@@ -30,6 +31,8 @@ class saveJpg {
   // visibility it had before, whatever that was. Null entries are skipped. Returns whether the gallery
   // took the picture.
   static bool snapshot(rt::DisplayObject& screen, std::initializer_list<rt::DisplayObject*> controls);
+  // The same for a list made as the screen stands (the menu gathers its screen's widgets).
+  static bool snapshot(rt::DisplayObject& screen, const std::vector<rt::DisplayObject*>& controls);
 };
 
 }  // namespace brisella
