@@ -4,9 +4,9 @@
 
 #include "game/ads/ad_manager.hpp"
 #include "game/clips/photo_flare.hpp"
+#include "game/com/widget_test.hpp"
 #include "game/tranzition_anim.hpp"
 #include "runtime/input.hpp"
-#include "widget_test.hpp"
 
 namespace brisella {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "widget_test.hpp"
+#include "game/com/widget_test.hpp"
 
 namespace brisella {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "game/com/utils/basic_buton.hpp"
 #include "game/com/utils/trailer.hpp"
-#include "widget_test.hpp"
+#include "game/com/widget_test.hpp"
 
 namespace brisella {
 namespace {
