@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include <SDL.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include "desktop/log.hpp"
 
@@ -40,6 +41,30 @@ bool showsAnything() {
   return asked || (driver != "offscreen" && driver != "dummy");
 }
 
+// The window manager shows the app's icon in the title bar and the task switcher; without it the game
+// still runs, so a missing file is only logged.
+void setIcon(SDL_Window* window) {
+  constexpr const char* iconFile = BRISELLA_ASSETS_DIR "/icon/brisella-256.png";
+  GError* error = nullptr;
+  GdkPixbuf* loaded = gdk_pixbuf_new_from_file(iconFile, &error);
+  if (!loaded) {
+    log("window icon not loaded: {}", error ? error->message : iconFile);
+    if (error) g_error_free(error);
+    return;
+  }
+  GdkPixbuf* icon = gdk_pixbuf_get_has_alpha(loaded) ? loaded : gdk_pixbuf_add_alpha(loaded, FALSE, 0, 0, 0);
+  // Rows of R, G, B, A bytes, as SDL's RGBA32 lays them out on either byte order.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      gdk_pixbuf_get_pixels(icon), gdk_pixbuf_get_width(icon), gdk_pixbuf_get_height(icon), 32,
+      gdk_pixbuf_get_rowstride(icon), SDL_PIXELFORMAT_RGBA32);
+  if (surface) {
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+  }
+  if (icon != loaded) g_object_unref(icon);
+  g_object_unref(loaded);
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const std::string& title, std::string& whyNot) {
@@ -68,6 +93,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::string& whyN
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  setIcon(window);
   return std::unique_ptr<Window>(new Window(window));
 }
 
