@@ -1,5 +1,7 @@
 #include "game/start.hpp"
 
+#include "game/classes.hpp"
+#include "game/document_class.hpp"
 #include "game/vesk/wit/network/network_controller.hpp"
 #include "runtime/runtime.hpp"
 
@@ -8,8 +10,8 @@ namespace brisella {
 void startGame(rt::Runtime& runtime, const Settings& settings) {
   Settings::use(settings);
   vesk::NetworkController::BASE_URL = settings.site;
-  rt::Library& art = runtime.library();
-  if (art.has("TitleScreen")) runtime.stage().addChild(art.create("TitleScreen"));
+  bindClasses();
+  runtime.stage().addChild(rt::make<DocumentClass>());
 }
 
 }  // namespace brisella

@@ -5,8 +5,11 @@
 #include <iterator>
 #include <vector>
 
+#include "game/com/data/repository.hpp"
+#include "game/document_statics.hpp"
 #include "game/settings.hpp"
 #include "game/start.hpp"
+#include "runtime/stage.hpp"
 
 namespace sim {
 namespace {
@@ -28,6 +31,29 @@ SimOptions phoneOptions(const PlayOptions& options, const std::filesystem::path&
   s.dataDir = data;
   s.online = !options.offline;
   return s;
+}
+
+// The title's quit dialog lies on the stage itself (the village's lies inside the controller), and its
+// yes ends the app.
+bool confirmsQuittingTheApp(const rt::DisplayObject& object) {
+  bool onYes = false;
+  for (const rt::DisplayObject* at = &object; at; at = at->parent()) {
+    if (at->name() == "yesBtn") onYes = true;
+    auto* clip = dynamic_cast<const rt::Clip*>(at);
+    if (onYes && clip && clip->symbolName() == "confirmQuitScreenGame")
+      return dynamic_cast<const rt::Stage*>(clip->parent()) != nullptr;
+  }
+  return false;
+}
+
+void hookGame(Driver& driver) {
+  driver.hooks.state = [] {
+    nlohmann::json state = brisella::Repository::values();
+    state["myFreeElements"] = brisella::DocumentStatics::myFreeElements;
+    return state;
+  };
+  driver.hooks.screenName = [] { return brisella::Repository::GAME_STATE; };
+  driver.hooks.avoid = confirmsQuittingTheApp;
 }
 
 std::uint64_t littleEndian(const unsigned char* p, int bytes) {
@@ -82,6 +108,7 @@ GameHost::GameHost(PlayOptions options)
       phone.audio.add(entry.path().stem().string(), oggLengthMs(entry.path()));
   }
   driver = std::make_unique<Driver>(phone, *runtime, options.site ? nullptr : &site, options.seed);
+  hookGame(*driver);
   brisella::startGame(*runtime, settings);
   phone.settle();
 }

@@ -1,0 +1,33 @@
+#include "game/classes.hpp"
+
+#include "game/clips/photo_flare.hpp"
+#include "game/clips/symbol47_1562.hpp"
+#include "game/com/particle_effect/star_burst.hpp"
+#include "game/com/screens/intro_screen.hpp"
+#include "game/com/utils/basic_buton.hpp"
+#include "game/com/utils/custom_slider_horizontal.hpp"
+#include "game/com/utils/custom_slider_vertical.hpp"
+#include "game/com/utils/menu_class.hpp"
+#include "game/com/utils/special_slider.hpp"
+#include "game/tranzition_anim.hpp"
+#include "runtime/library.hpp"
+
+namespace brisella {
+
+// One line a class, each on its own: screens and widgets add theirs as they arrive.
+void bindClasses() {
+  rt::Library::bindClass<CustomSliderVertical>("CustomSliderVertical");
+  rt::Library::bindClass<CustomSliderHorizontal>("CustomSliderHorizontal");
+  rt::Library::bindClass<specialSlider>("specialSlider");
+  rt::Library::bindClass<menuClass>("menuClass");
+  rt::Library::bindClass<introScreen>("introScreen");
+  rt::Library::bindClass<BasicButon>("BasicButon");
+  rt::Library::bindClass<Symbol47_1562>("Symbol47_1562");
+  rt::Library::bindClass<Symbol34_1561>("Symbol34_1561");
+  rt::Library::bindClass<Symbol34_1717>("Symbol34_1717");
+  rt::Library::bindClass<tranzitionAnim>("tranzitionAnim");
+  rt::Library::bindClass<StarOn>("StarOn");
+  rt::Library::bindClass<StarAnim>("StarAnim");
+}
+
+}  // namespace brisella

@@ -1,0 +1,135 @@
+#include "game/code_igniter.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "game/com/data/repository.hpp"
+#include "game/com/screens/intro_screen.hpp"
+#include "game/com/utils/track_manager.hpp"
+#include "game/document_statics.hpp"
+#include "game/more_games/cross_promotion.hpp"
+#include "runtime/log.hpp"
+#include "runtime/runtime.hpp"
+
+namespace brisella {
+namespace {
+
+constexpr std::string_view addShopScreenEvent = "addShopScreen";
+constexpr std::string_view addRateScreenEvent = "addRateScreen";
+constexpr std::string_view introSymbol = "introScreen";
+
+rt::Library& art() {
+  return rt::Runtime::current().library();
+}
+
+}  // namespace
+
+codeIgniter::codeIgniter() {
+  addEventListener(rt::events::addedToStage, rt::Listener(this, &codeIgniter::setUp));
+}
+
+codeIgniter::~codeIgniter() {
+  myCatcherGameScreen.reset();
+  myShopScreen.reset();
+  myVorn.reset();
+  myTrackManager.reset();
+}
+
+void codeIgniter::setUp() {
+  if (setUp_) return;
+  setUp_ = true;
+  initMyAd();
+  initTracking();
+  addIntroScreen();
+  addNative();
+  soundWasOn = true;
+}
+
+void codeIgniter::initMyAd() {
+  rt::Stage& stage = *Repository::STAGE_REF;
+  myVorn = std::make_shared<CrossPromotion>(stage, Repository::GAME_ID, CrossPromotion::xml_plenkr2());
+  // Both views are built for the visible area, so they start at its left edge.
+  double toVisibleLeft = std::abs(Repository::GAME_WIDTH - DocumentStatics::wr) / 2;
+  if (Repository::ads) {
+    myVorn->preloadInterstitial(DocumentStatics::wr, DocumentStatics::hr);
+    myVorn->interstitial->setX(myVorn->interstitial->x() - toVisibleLeft);
+    myVorn->interstitial->addEventListener(CrossPromotion::EVENT_CLOSE,
+                                           rt::Listener(this, &codeIgniter::onInterstitialClosed));
+  }
+  myVorn->preloadMoreGames(DocumentStatics::wr, DocumentStatics::hr);
+  myVorn->moreGames->setX(myVorn->moreGames->x() - toVisibleLeft);
+  myVorn->moreGames->addEventListener(CrossPromotion::EVENT_CLOSE,
+                                      rt::Listener(this, &codeIgniter::onMoreGamesClosed));
+}
+
+void codeIgniter::initTracking() {
+  if (!Repository::tracking) return;
+  myTrackManager = std::make_shared<TrackManager>(std::string(TrackManager::simple));
+  myTrackManager->start(*Repository::STAGE_REF, Repository::TRACK_ID);
+  myTrackManager->trackAction("Player Level: ", std::to_string(DocumentStatics::myFreeElements));
+}
+
+void codeIgniter::addNative() {
+  rt::Stage& stage = *Repository::STAGE_REF;
+  stage.addEventListener(rt::events::keyDown, rt::Listener(this, &codeIgniter::handleKeysMenu));
+  stage.addEventListener(rt::events::deactivate, rt::Listener(this, &codeIgniter::deactivateGame));
+  stage.addEventListener(rt::events::activate, rt::Listener(this, &codeIgniter::activateGame));
+}
+
+void codeIgniter::onInterstitialClosed() {
+  if (!Repository::showMG) showBanner();
+  Repository::isLoaded = false;
+}
+
+void codeIgniter::onMoreGamesClosed() {
+  showBanner();
+  Repository::showMG = false;
+}
+
+void codeIgniter::collectGarbage() {
+  constexpr int requests = 2;  // the second pass frees what the first one let go
+  for (int i = 0; i < requests; ++i) rt::Runtime::current().collectGarbage();
+  garbageRequests_ += requests;
+}
+
+void codeIgniter::listenForPanels(rt::EventDispatcher& screen, bool shop, bool rate) {
+  if (shop) screen.addEventListener(addShopScreenEvent, rt::Listener(this, &codeIgniter::openShopScreen));
+  if (rate) screen.addEventListener(addRateScreenEvent, rt::Listener(this, &codeIgniter::openRateScreen));
+}
+
+void codeIgniter::stopListening(rt::EventDispatcher& screen) {
+  screen.removeEventListener(addShopScreenEvent, rt::Listener(this, &codeIgniter::openShopScreen));
+  screen.removeEventListener(addRateScreenEvent, rt::Listener(this, &codeIgniter::openRateScreen));
+}
+
+// Screens. Each creator makes its screen from the art, hands it its callbacks, adds it and listens to
+// it; each remove callback undoes that. The title screen goes below everything else of the controller.
+
+void codeIgniter::addIntroScreen() {
+  if (myIntroScreen) return;
+  if (!art().has(introSymbol)) {
+    rt::log("the art has no title screen");
+    return;
+  }
+  myIntroScreen = introScreen::create(rt::Action(this, &codeIgniter::addVillage),
+                                      rt::Action(this, &codeIgniter::destroyIntro));
+  addChildAt(myIntroScreen, 0);
+  listenForPanels(*myIntroScreen, true, true);
+}
+
+void codeIgniter::destroyIntro() {
+  if (!myIntroScreen) return;
+  stopListening(*myIntroScreen);
+  removeChild(*myIntroScreen);
+  myIntroScreen.reset();
+  collectGarbage();
+}
+
+void codeIgniter::addVillage() {
+  if (myVillageScreen) return;
+  // The village arrives with its own issue: its creator makes it here with its thirteen callbacks and
+  // listens to it for the shop, the rate panel and "showInterstitial".
+  rt::log("the village is not in this build yet");
+}
+
+}  // namespace brisella

@@ -1,0 +1,101 @@
+#pragma once
+// codeIgniter: the game's screen-flow controller. It creates every screen with the callbacks through
+// which the screen hands over to the next one, keeps it while it is up and removes it when asked; it
+// opens and closes the shop and rate panels that screens ask for, answers the device's back key, its
+// quit dialogs and the app going to the background and back. The main clip (DocumentClass) makes the one
+// controller at start-up; adding it to the stage sets it up and shows the title screen.
+//
+// Screens reach its statics through IgniterStatics and never include this header.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/igniter_statics.hpp"
+#include "runtime/clip.hpp"
+#include "runtime/display.hpp"
+#include "runtime/timing.hpp"
+
+namespace brisella {
+
+class codeIgniter : public rt::Container, public IgniterStatics {
+ public:
+  // The transitions that a screen, or the back key, starts take this long before the next screen comes.
+  static constexpr double leaveMs = 3000;
+
+  codeIgniter();
+  ~codeIgniter() override;
+
+  // Screen creators and remove callbacks. A creator whose screen is already up does nothing, so a
+  // screen that asks twice for its successor still gets one; a remove callback of a screen that is not up
+  // does nothing either.
+  void addIntroScreen();
+  void destroyIntro();
+  void addVillage();
+  // The other screens' creators and remove callbacks arrive with those screens.
+
+  // The back key, as the device sends it; public for the tests' routing table.
+  void handleKeysMenu(rt::Event& event);
+  void deactivateGame();
+  void activateGame();
+
+  // What is up, for the tests and the driver.
+  rt::Clip* titleScreen() const { return myIntroScreen.get(); }
+  rt::Clip* quitDialog() const { return myQuitConfirmScren.get(); }
+  rt::Clip* rateScreen() const { return myRateScreen.get(); }
+  bool shopOpen() const { return shopIsOpen; }
+  bool rateOpen() const { return rateScreenOpen; }
+  // Whether the dialog open now is the title's, whose yes ends the app.
+  bool quitEndsApp() const { return myQuitConfirmScren && titleQuit_; }
+  int garbageRequests() const { return garbageRequests_; }
+
+ private:
+  // Set-up, once, when the controller first reaches the stage.
+  void setUp();
+  void initMyAd();
+  void initTracking();
+  void addNative();
+  void onInterstitialClosed();
+  void onMoreGamesClosed();
+
+  // Asks the runtime twice for a garbage collection, as after a screen of many pictures goes.
+  void collectGarbage();
+  // Listens on a screen for its requests of the shop and rate panels, or stops.
+  void listenForPanels(rt::EventDispatcher& screen, bool shop, bool rate);
+  void stopListening(rt::EventDispatcher& screen);
+
+  // Panels on the stage.
+  void openShopScreen();
+  void closeShopScreen();
+  void openRateScreen();
+  void closeRateScreen();
+  void onRateTap(rt::Event& event);
+
+  // The back key's answers.
+  void routeBack();
+  void backOnTitle();
+  void showQuitScreen();
+  void onTitleQuitTap(rt::Event& event);
+  void showVillageQuit();
+  void onVillageQuitTap(rt::Event& event);
+  void destroyVillageScreen();
+  void closeQuitDialog();
+  void setVolumes();
+
+  std::shared_ptr<rt::Clip> myIntroScreen;
+  // The village arrives with its own issue; the quit dialog already leads from it to the title screen.
+  std::shared_ptr<rt::Clip> myVillageScreen;
+  std::shared_ptr<rt::Clip> myQuitConfirmScren;
+  std::shared_ptr<rt::Clip> myRateScreen;
+  bool shopIsOpen = false;
+  bool rateScreenOpen = false;
+  bool soundWasOn = false;
+  rt::TimeoutId myTimer = 0;
+  bool titleQuit_ = false;
+  bool setUp_ = false;
+  int garbageRequests_ = 0;
+};
+
+}  // namespace brisella

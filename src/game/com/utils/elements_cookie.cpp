@@ -1,0 +1,54 @@
+#include "game/com/utils/elements_cookie.hpp"
+
+#include <cmath>
+#include <limits>
+
+#include "game/com/data/repository.hpp"
+#include "runtime/records.hpp"
+
+namespace brisella {
+
+std::string elementsCookie::recordName() {
+  return Repository::GAME_ID + "-elements";
+}
+
+bool elementsCookie::validCounter(const nlohmann::json& value) {
+  if (!value.is_number()) return false;
+  double number = value.get<double>();
+  return std::floor(number) == number && number >= Repository::freeElements &&
+         number <= std::numeric_limits<int>::max();
+}
+
+void elementsCookie::setCookies() {
+  myElements = Repository::DRESSUP_ARRAY;
+  for (int pers = 1; pers <= 3; ++pers) {
+    const auto& makeup = Repository::makeupArray(pers);
+    myElements.insert(myElements.end(), makeup.begin(), makeup.end());
+  }
+  playerCookieData = rt::records::read(recordName());
+  for (const std::string& key : myElements) {
+    auto held = playerCookieData.find(key);
+    if (held == playerCookieData.end() || !validCounter(*held))
+      playerCookieData[key] = Repository::freeElements;
+  }
+  rt::records::write(recordName(), playerCookieData);
+}
+
+int elementsCookie::counter(std::string_view key) const {
+  auto held = playerCookieData.find(key);
+  if (held == playerCookieData.end() || !validCounter(*held)) return Repository::freeElements;
+  return held->get<int>();
+}
+
+void elementsCookie::saveData(const std::string& name, int value) {
+  playerCookieData[name] = value;
+  rt::records::write(recordName(), playerCookieData);
+}
+
+int elementsCookie::total() const {
+  int sum = 0;
+  for (const std::string& key : myElements) sum += counter(key);
+  return sum;
+}
+
+}  // namespace brisella

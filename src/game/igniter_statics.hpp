@@ -1,0 +1,29 @@
+#pragma once
+// The statics of codeIgniter that screens call: the ad banner, the more-games panel, the analytics
+// facade, the cross-promotion object, the shop panel and the running catcher game. They live in this
+// small base so that screens reach them without including the controller that creates them.
+
+#include <memory>
+
+namespace brisella {
+
+class CrossPromotion;
+class TrackManager;
+class shopScreen;
+class catcherGame;
+
+struct IgniterStatics {
+  static inline std::shared_ptr<catcherGame> myCatcherGameScreen;
+  static inline std::shared_ptr<shopScreen> myShopScreen;
+  static inline std::shared_ptr<CrossPromotion> myVorn;
+  // None when tracking is off: test before sending.
+  static inline std::shared_ptr<TrackManager> myTrackManager;
+
+  // The banner at the top, when ads are on.
+  static void showBanner();
+  static void hideBanner();
+  // The more-games panel when it is ready, otherwise the publisher's list in the store.
+  static void showMoreGamesFunction();
+};
+
+}  // namespace brisella

@@ -1,0 +1,49 @@
+#pragma once
+// The base of the shell's tests: the whole game on a simulated phone, where an error that escapes a
+// handler fails the test, with a way to the controller and to what lies on the stage.
+
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "game/code_igniter.hpp"
+#include "game/document_class.hpp"
+#include "runtime/stage.hpp"
+#include "support/game_host.hpp"
+
+namespace brisella {
+
+class ShellTest : public ::testing::Test {
+ protected:
+  explicit ShellTest(sim::PlayOptions options = {}) : host(std::move(options)) {
+    host.runtime->onEscapedError = [](const std::string& line) { ADD_FAILURE() << line; };
+  }
+
+  rt::Stage& stage() { return host.runtime->stage(); }
+  sim::Driver& driver() { return *host.driver; }
+  DocumentClass& document() {
+    for (const auto& child : stage().children())
+      if (auto* found = dynamic_cast<DocumentClass*>(child.get())) return *found;
+    throw std::logic_error("no main clip on the stage");
+  }
+  codeIgniter& controller() { return *document().myCodeIgniter; }
+  void back() { driver().key("back"); }
+  void wait(double ms) { driver().wait(ms); }
+
+  // How many clips of the symbol lie anywhere below the container.
+  static int count(const rt::Container& in, std::string_view symbol) {
+    int found = 0;
+    for (const auto& child : in.children()) {
+      auto* clip = dynamic_cast<const rt::Clip*>(child.get());
+      if (clip && clip->symbolName() == symbol) ++found;
+      if (auto* container = dynamic_cast<const rt::Container*>(child.get()))
+        found += count(*container, symbol);
+    }
+    return found;
+  }
+
+  sim::GameHost host;
+};
+
+}  // namespace brisella
