@@ -3,9 +3,11 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <string_view>
 
 namespace rt {
 namespace {
@@ -45,7 +47,30 @@ SvgPiece::SvgPiece(std::string document, std::string where)
 
 SvgPiece::~SvgPiece() {
   if (handle_) g_object_unref(handleOf(handle_));
+  if (framed_) g_object_unref(handleOf(framed_));
 }
+
+namespace {
+
+// The document with a viewBox and size on its outermost element that cover `area` one to one; nothing
+// when that element already sizes itself.
+std::optional<std::string> framedDocument(const std::string& document, const Rect& area) {
+  std::size_t root = document.find("<svg");
+  if (root == std::string::npos) return std::nullopt;
+  std::size_t end = document.find('>', root);
+  if (end == std::string::npos) return std::nullopt;
+  std::string_view tag(document.data() + root, end - root);
+  for (const char* sizing : {"viewBox", " width", " height"}) {
+    if (tag.find(sizing) != std::string_view::npos) return std::nullopt;
+  }
+  std::string frame = fmt::format(" viewBox=\"{} {} {} {}\" width=\"{}\" height=\"{}\"", area.x, area.y,
+                                  area.width, area.height, area.width, area.height);
+  std::string framed = document;
+  framed.insert(root + 4, frame);
+  return framed;
+}
+
+}  // namespace
 
 void SvgPiece::parse() const {
   if (parsed_.load(std::memory_order_acquire)) return;
@@ -66,6 +91,13 @@ void SvgPiece::parse() const {
   RsvgRectangle ink{}, logical{};
   if (rsvg_handle_get_geometry_for_layer(handle, nullptr, &viewport, &ink, &logical, &error)) {
     bounds_ = Rect{ink.x, ink.y, ink.width, ink.height};
+    if (!bounds_->empty()) {
+      if (auto framed = framedDocument(document_, *bounds_)) {
+        framed_ = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(framed->data()), framed->size(),
+                                            nullptr);
+        if (framed_) frame_ = bounds_;
+      }
+    }
   } else {
     problem_ = error ? error->message : "no geometry";
     if (error) g_error_free(error);
@@ -88,8 +120,9 @@ void SvgPiece::draw(void* cairo) const {
   parse();
   std::lock_guard hold(lock_);
   if (!handle_ || bounds_->empty()) return;
-  RsvgHandle* handle = handleOf(handle_);
-  RsvgRectangle viewport = viewportOf(handle);
+  RsvgHandle* handle = handleOf(framed_ ? framed_ : handle_);
+  RsvgRectangle viewport =
+      frame_ ? RsvgRectangle{frame_->x, frame_->y, frame_->width, frame_->height} : viewportOf(handle);
   GError* error = nullptr;
   if (!rsvg_handle_render_document(handle, static_cast<cairo_t*>(cairo), &viewport, &error) && error) {
     g_error_free(error);

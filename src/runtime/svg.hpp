@@ -50,7 +50,12 @@ class SvgPiece {
   std::uint64_t id_;
   mutable std::recursive_mutex lock_;  // librsvg handles are not to be used from two threads at once
   mutable std::atomic<bool> parsed_ = false;
-  mutable void* handle_ = nullptr;  // RsvgHandle*
+  mutable void* handle_ = nullptr;  // RsvgHandle* of the document as given
+  // A handle of the same document framed to its own painted area, so that librsvg's layers (opacity,
+  // filters, masks) are not cut off outside an implicit page at the origin; null when the document
+  // brings its own frame.
+  mutable void* framed_ = nullptr;
+  mutable std::optional<Rect> frame_;
   mutable std::optional<std::string> problem_;
   mutable std::optional<Rect> bounds_;
   mutable std::vector<std::uint8_t> alphaMap_;

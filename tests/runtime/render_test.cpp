@@ -264,3 +264,16 @@ TEST_F(RenderTest, CaptureIgnoresTheRootsPlaceAndLeavesOutHiddenChildren) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SvgPieceLayers, OpacityGroupsAreNotCutOffAtTheOrigin) {
+  auto shape = rt::make<rt::SvgShape>(drawing::piece("<circle r='40' fill='#ff0000' opacity='0.5'/>"));
+  rt::BitmapData picture(100, 100);
+  picture.draw(*shape, rt::Matrix::translation(50, 50));
+  EXPECT_GT(picture.getPixel32(25, 25) >> 24, 0x60u) << "the quarter left of and above the origin";
+  EXPECT_GT(picture.getPixel32(75, 75) >> 24, 0x60u);
+  EXPECT_EQ(shape->contentBounds(), (rt::Rect{-40, -40, 80, 80}));
+}
+
+}  // namespace

@@ -112,7 +112,8 @@ std::string write(const rt::Library& art, const std::vector<std::string>& symbol
     }
   }
   int rows = (placed + kColumns - 1) / kColumns;
-  int width = static_cast<int>(kMargin + kColumns * (side + kMargin));
+  int columns = std::clamp(placed, 1, kColumns);  // a short sheet is no wider than its cells
+  int width = static_cast<int>(kMargin + columns * (side + kMargin));
   int height = static_cast<int>(kMargin + rows * (side + kMargin));
   if (height > kTallestSheet)
     return "too many frames for one sheet (" + std::to_string(placed) + "): name fewer symbols";
