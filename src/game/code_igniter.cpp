@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::string_view addShopScreenEvent = "addShopScreen";
 constexpr std::string_view addRateScreenEvent = "addRateScreen";
-constexpr std::string_view introSymbol = "introScreen";
 
 rt::Library& art() {
   return rt::Runtime::current().library();
@@ -107,7 +106,7 @@ void codeIgniter::stopListening(rt::EventDispatcher& screen) {
 
 void codeIgniter::addIntroScreen() {
   if (myIntroScreen) return;
-  if (!art().has(introSymbol)) {
+  if (!art().has(introScreen::symbol)) {
     rt::log("the art has no title screen");
     return;
   }

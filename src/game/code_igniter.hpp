@@ -20,6 +20,8 @@
 
 namespace brisella {
 
+class introScreen;
+
 class codeIgniter : public rt::Container, public IgniterStatics {
  public:
   // The transitions that a screen, or the back key, starts take this long before the next screen comes.
@@ -42,7 +44,7 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   void activateGame();
 
   // What is up, for the tests and the driver.
-  rt::Clip* titleScreen() const { return myIntroScreen.get(); }
+  introScreen* titleScreen() const { return myIntroScreen.get(); }
   rt::Clip* quitDialog() const { return myQuitConfirmScren.get(); }
   rt::Clip* rateScreen() const { return myRateScreen.get(); }
   bool shopOpen() const { return shopIsOpen; }
@@ -84,7 +86,7 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   void closeQuitDialog();
   void setVolumes();
 
-  std::shared_ptr<rt::Clip> myIntroScreen;
+  std::shared_ptr<introScreen> myIntroScreen;
   // The village arrives with its own issue; the quit dialog already leads from it to the title screen.
   std::shared_ptr<rt::Clip> myVillageScreen;
   std::shared_ptr<rt::Clip> myQuitConfirmScren;

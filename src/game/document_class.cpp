@@ -6,6 +6,7 @@
 #include "game/code_igniter.hpp"
 #include "game/com/data/repository.hpp"
 #include "game/com/utils/elements_cookie.hpp"
+#include "game/com/utils/mouse_trailer.hpp"
 #include "game/com/utils/pers_cookie.hpp"
 #include "game/settings.hpp"
 #include "game/vesk/will/structure.hpp"
@@ -100,8 +101,12 @@ void DocumentClass::addController() {
 }
 
 void DocumentClass::addTrail() {
-  // The tap-sparkle layer comes with the widgets: made here, initialised, put above the controller and
-  // kept from taking any tap, so that taps reach the screens beneath.
+  myTrail = rt::make<MouseTrailer>();
+  myTrail->init();
+  addChild(myTrail);
+  // Neither it nor its sparkles take a tap, so that taps reach the screens beneath.
+  myTrail->setMouseEnabled(false);
+  myTrail->setMouseChildren(false);
 }
 
 void DocumentClass::setupDataManager() {

@@ -17,6 +17,7 @@ class Stage;
 namespace brisella {
 
 class codeIgniter;
+class MouseTrailer;
 
 // The visible area of a device screen in stage units.
 struct VisibleSize {
@@ -34,8 +35,8 @@ class DocumentClass : public rt::Clip, public DocumentStatics {
   static VisibleSize measure(int widthPx, int heightPx);
 
   std::shared_ptr<codeIgniter> myCodeIgniter;
-  // The tap-sparkle layer, above the controller; it comes with the widgets.
-  std::shared_ptr<rt::DisplayObject> myTrail;
+  // The tap-sparkle layer, above the controller.
+  std::shared_ptr<MouseTrailer> myTrail;
 
  private:
   void start();

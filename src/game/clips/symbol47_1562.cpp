@@ -10,8 +10,8 @@ namespace {
 // The memory game and the photo studio keep the banner hidden, and so does an open cross-promotion
 // interstitial over the title screen.
 bool bannerAllowed() {
-  return Repository::ads && Repository::GAME_STATE != "memoryGame" && Repository::GAME_STATE != "photoScreen" &&
-         !Repository::isLoaded;
+  return Repository::ads && Repository::GAME_STATE != "memoryGame" &&
+         Repository::GAME_STATE != "photoScreen" && !Repository::isLoaded;
 }
 
 }  // namespace

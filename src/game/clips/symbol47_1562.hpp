@@ -16,7 +16,7 @@ namespace brisella {
 class Symbol47_1562 : public rt::Clip {
  public:
   static constexpr int restFrame = 1;
-  static constexpr int coverStart = 2;   // "fadeIn"
+  static constexpr int coverStart = 2;  // "fadeIn"
   static constexpr int coveredFrame = 25;
   static constexpr int revealStart = 26;  // "fadeOut"
   static constexpr int revealEnd = 48;

@@ -56,7 +56,7 @@ TEST_F(BackKeyTest, TheKeyIsRoutedByTheActiveScreen) {
 }
 
 TEST_F(BackKeyTest, OnTheTitleScreenBackOpensOneQuitDialogWhoseYesEndsTheApp) {
-  Repository::GAME_STATE = "introScreen";
+  EXPECT_EQ(Repository::GAME_STATE, "introScreen");
   back();
   back();
   EXPECT_EQ(quitDialogs(), 1);
@@ -67,6 +67,9 @@ TEST_F(BackKeyTest, OnTheTitleScreenBackOpensOneQuitDialogWhoseYesEndsTheApp) {
   EXPECT_EQ(bannerRequests(), banners) << "the title's dialog leaves the banner alone";
   back();
   EXPECT_FALSE(host.phone.exited);
+  EXPECT_TRUE(driver().hooks.avoid(*driver().finder().find("confirmQuitScreenGame/yesBtn")))
+      << "the monkey keeps off the yes that ends the app";
+  EXPECT_FALSE(driver().hooks.avoid(*driver().finder().find("confirmQuitScreenGame/noBtn")));
   ASSERT_TRUE(driver().tap("confirmQuitScreenGame/yesBtn").ok);
   EXPECT_TRUE(host.phone.exited);
 }
@@ -88,6 +91,7 @@ TEST_F(BackKeyTest, TheVillageQuitDialogReturnsToTheTitleScreenOnce) {
   EXPECT_EQ(bannerRequests(), banners + 1);
 
   back();
+  EXPECT_FALSE(driver().hooks.avoid(*driver().finder().find("confirmQuitScreenGame/yesBtn")));
   driver().tap("confirmQuitScreenGame/yesBtn");
   EXPECT_EQ(Repository::GAME_STATE, "introScreen");
   back();  // while the village leaves, neither a second yes nor the back key sends it again

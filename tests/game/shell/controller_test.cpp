@@ -47,11 +47,13 @@ TEST_F(ControllerTest, ThePromotionViewsStartAtTheVisibleLeftEdge) {
   EXPECT_EQ(IgniterStatics::myVorn->configUrl(), CrossPromotion::xml_plenkr2());
 }
 
-TEST_F(ControllerTest, RemovingTheTitleScreenAsksTwiceForAGarbageCollection) {
+TEST_F(ControllerTest, AScreenAskedForTwiceComesOnceAndGoesOnce) {
+  controller().addIntroScreen();
+  EXPECT_EQ(count(controller(), introScreen::symbol), 1);
   controller().destroyIntro();
   controller().destroyIntro();
   EXPECT_EQ(controller().titleScreen(), nullptr);
-  EXPECT_EQ(controller().garbageRequests(), 2);
+  EXPECT_EQ(controller().garbageRequests(), 2) << "asked twice after removing it, once";
 }
 
 TEST_F(ControllerTest, TheBackgroundStopsFramesAndSoundAndTheForegroundRestoresThem) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "game/code_igniter.hpp"
+#include "game/com/screens/intro_screen.hpp"
 #include "game/document_class.hpp"
 #include "runtime/stage.hpp"
 #include "support/game_host.hpp"

@@ -6,12 +6,15 @@ namespace brisella {
 namespace {
 
 rt::ImageMaker librarySymbol(const std::string& name) {
-  return [name] { return std::static_pointer_cast<rt::DisplayObject>(rt::Runtime::current().library().create(name)); };
+  return [name] {
+    return std::static_pointer_cast<rt::DisplayObject>(rt::Runtime::current().library().create(name));
+  };
 }
 
 }  // namespace
 
-StarEmitter::StarEmitter(const std::vector<std::pair<std::string, double>>& images) : rt::ParticleEmitter(rate) {
+StarEmitter::StarEmitter(const std::vector<std::pair<std::string, double>>& images)
+    : rt::ParticleEmitter(rate) {
   std::vector<std::pair<rt::ImageMaker, double>> makers;
   for (const auto& [symbol, weight] : images) makers.emplace_back(librarySymbol(symbol), weight);
   addInit(rt::particles::images(std::move(makers)));

@@ -13,13 +13,13 @@ namespace brisella {
 namespace {
 
 // Dialog and start buttons keep their place in the top band when there is no banner.
-constexpr std::array<std::string_view, 10> keptInBand = {"yesBtn",   "startBtn",  "noBtn",    "cancelBtn",
-                                                         "playBtn",  "selectBtn", "closeBtn", "btn_play",
+constexpr std::array<std::string_view, 10> keptInBand = {"yesBtn",     "startBtn",  "noBtn",    "cancelBtn",
+                                                         "playBtn",    "selectBtn", "closeBtn", "btn_play",
                                                          "btn_resume", "btn_exit"};
 // Buttons placed by the character, dialog and start layouts keep their horizontal place.
 constexpr std::array<std::string_view, 14> keptInPlace = {
-    "pers1Btn", "pers2Btn",  "pers3Btn", "bgBtn",    "yesBtn",   "noBtn",      "selectBtn",
-    "closeBtn", "playBtn",   "saveBtnn", "startBtn", "btn_play", "btn_resume", "btn_exit"};
+    "pers1Btn", "pers2Btn", "pers3Btn", "bgBtn",    "yesBtn",   "noBtn",      "selectBtn",
+    "closeBtn", "playBtn",  "saveBtnn", "startBtn", "btn_play", "btn_resume", "btn_exit"};
 
 template <std::size_t N>
 bool listed(const std::array<std::string_view, N>& names, std::string_view name) {
@@ -76,7 +76,8 @@ void BasicButon::onPointerOut() {
 
 void BasicButon::onButtonClicked() {
   setScale(1);
-  if (Repository::GAME_STATE == "catcherGame" && name() == moreGamesName) IgniterStatics::showMoreGamesFunction();
+  if (Repository::GAME_STATE == "catcherGame" && name() == moreGamesName)
+    IgniterStatics::showMoreGamesFunction();
 }
 
 void BasicButon::onRemovedFromStage() {

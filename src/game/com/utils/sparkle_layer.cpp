@@ -16,8 +16,8 @@ double random() {
 
 // Most often near 0: the difference of two draws.
 double drift() {
-  return SparkleLayer::particleMaxSpeed * (SparkleLayer::particleMaxSpeed * random() -
-                                           SparkleLayer::particleMaxSpeed * random());
+  return SparkleLayer::particleMaxSpeed *
+         (SparkleLayer::particleMaxSpeed * random() - SparkleLayer::particleMaxSpeed * random());
 }
 
 bool outside(const SparkleLayer::Sparkle& s) {

@@ -41,7 +41,8 @@ void Trailer::createParticles() {
   if (!followed) return;
   rt::Point feet{followed->x(), followed->y() + feetBelow};
   for (int i = 0; i < sparklesPerFrame; ++i) {
-    rt::Point birth{feet.x + rightOfFeet - wholeBelow(widthSpread), feet.y - aboveFeet - (1 + wholeBelow(heightSpread))};
+    rt::Point birth{feet.x + rightOfFeet - wholeBelow(widthSpread),
+                    feet.y - aboveFeet - (1 + wholeBelow(heightSpread))};
     createParticle(birth, feet);
   }
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/com/utils/picture_notice.hpp"
-#include "widget_test.hpp"
+#include "game/com/widget_test.hpp"
 
 namespace brisella {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "game/ads/ad_manager.hpp"
 #include "game/clips/photo_flare.hpp"
+#include "game/com/widget_test.hpp"
 #include "game/tranzition_anim.hpp"
 #include "runtime/input.hpp"
-#include "widget_test.hpp"
 
 namespace brisella {
 namespace {
@@ -30,8 +30,11 @@ class TransitionTest : public WidgetTest {
     screen->clip = art().create("WidgetScreen");
     screen->transition = &screen->clip->require<Symbol47_1562>("transitionAnim");
     auto* counts = screen.get();
-    screen->clip->require<rt::Clip>("photoBtn").addEventListener(rt::events::tap, [counts](rt::Event&) { ++counts->taps; });
-    screen->clip->addEventListener(Symbol47_1562::showInterstitial, [counts](rt::Event&) { ++counts->interstitials; });
+    screen->clip->require<rt::Clip>("photoBtn").addEventListener(rt::events::tap, [counts](rt::Event&) {
+      ++counts->taps;
+    });
+    screen->clip->addEventListener(Symbol47_1562::showInterstitial,
+                                   [counts](rt::Event&) { ++counts->interstitials; });
     stage().addChild(screen->clip);
     return screen;
   }
@@ -96,9 +99,11 @@ TEST_F(TransitionTest, TheBannerReturnsOnlyWhereTheScreenAllowsIt) {
     const char* state;
     bool ads, interstitialOpen, shown;
   };
-  for (auto [state, ads, interstitialOpen, shown] :
-       {Case{"villageScreen", true, false, true}, {"photoScreen", true, false, false},
-        {"memoryGame", true, false, false}, {"introScreen", true, true, false}, {"villageScreen", false, false, false}}) {
+  for (auto [state, ads, interstitialOpen, shown] : {Case{"villageScreen", true, false, true},
+                                                     {"photoScreen", true, false, false},
+                                                     {"memoryGame", true, false, false},
+                                                     {"introScreen", true, true, false},
+                                                     {"villageScreen", false, false, false}}) {
     Repository::GAME_STATE = state;
     Repository::ads = ads;
     Repository::isLoaded = interstitialOpen;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "widget_test.hpp"
+#include "game/com/widget_test.hpp"
 
 namespace brisella {
 namespace {
@@ -31,10 +31,14 @@ TEST_F(BasicButonTest, OnAWideScreenButtonsMoveOutwardsByTheMarginUnlessTheyAreK
     const char* parent;
     double x, shownX;
   };
-  for (auto [name, parent, x, shownX] :
-       {Case{"menuBtn", "screen", 100, 60}, {"menuBtn", "screen", 600, 640}, {"menuBtn", "screen", 360, 400},
-        {"cancelBtn", "screen", 100, 60}, {"bgBtn", "screen", 100, 100}, {"saveBtnn", "screen", 600, 600},
-        {"closeBtn", "screen", 100, 100}, {"menuBtn", "shopScreen", 100, 100}}) {
+  for (auto [name, parent, x, shownX] : {Case{"menuBtn", "screen", 100, 60},
+                                         {"menuBtn", "screen", 600, 640},
+                                         {"menuBtn", "screen", 360, 400},
+                                         {"cancelBtn", "screen", 100, 60},
+                                         {"bgBtn", "screen", 100, 100},
+                                         {"saveBtnn", "screen", 600, 600},
+                                         {"closeBtn", "screen", 100, 100},
+                                         {"menuBtn", "shopScreen", 100, 100}}) {
     EXPECT_EQ(place(name, x, 500, parent)->x(), shownX) << name << " in " << parent << " at " << x;
   }
   DocumentStatics::wr = 720;
@@ -48,10 +52,14 @@ TEST_F(BasicButonTest, WithoutABannerButtonsOfTheTopBandRiseUnlessTheyAreKeptThe
     const char* parent;
     double y, shownY;
   };
-  for (auto [name, parent, y, shownY] :
-       {Case{"menuBtn", "screen", 150, 60}, {"menuBtn", "screen", 0, 0}, {"menuBtn", "screen", 400, 400},
-        {"menuBtn", "screen", 900, 900}, {"closeBtn", "screen", 150, 150}, {"cancelBtn", "screen", 150, 150},
-        {"bgBtn", "screen", 150, 60}, {"menuBtn", "shopScreen", 150, 150}}) {
+  for (auto [name, parent, y, shownY] : {Case{"menuBtn", "screen", 150, 60},
+                                         {"menuBtn", "screen", 0, 0},
+                                         {"menuBtn", "screen", 400, 400},
+                                         {"menuBtn", "screen", 900, 900},
+                                         {"closeBtn", "screen", 150, 150},
+                                         {"cancelBtn", "screen", 150, 150},
+                                         {"bgBtn", "screen", 150, 60},
+                                         {"menuBtn", "shopScreen", 150, 150}}) {
     EXPECT_EQ(place(name, 100, y, parent)->y(), shownY) << name << " in " << parent << " at " << y;
   }
   Repository::ads = true;

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/com/utils/basic_buton.hpp"
-#include "widget_test.hpp"
+#include "game/com/widget_test.hpp"
 
 namespace brisella {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "game/com/utils/basic_buton.hpp"
 #include "game/com/utils/trailer.hpp"
-#include "widget_test.hpp"
+#include "game/com/widget_test.hpp"
 
 namespace brisella {
 namespace {
@@ -23,12 +23,14 @@ class SparkleTrailsTest : public WidgetTest {
   // that every one that faded out left the layer. Returns the frames it took.
   int runDown(const SparkleLayer& layer, int limit) {
     struct Was {
+      rt::DisplayPtr image;  // held, so a removed one can still be asked about its parent
       double x, y, alpha, fade;
     };
     int frame = 0;
     while (!layer.particleArray().empty() && frame < limit) {
       std::map<const rt::DisplayObject*, Was> before;
-      for (const auto& s : layer.particleArray()) before[s.image.get()] = {s.image->x(), s.image->y(), s.alpha, s.fadeSpeed};
+      for (const auto& s : layer.particleArray())
+        before[s.image.get()] = {s.image, s.image->x(), s.image->y(), s.alpha, s.fadeSpeed};
       frames(1);
       ++frame;
       std::size_t survivors = 0;
@@ -45,7 +47,7 @@ class SparkleTrailsTest : public WidgetTest {
       }
       for (auto& [image, was] : before) {
         if (was.alpha - was.fade <= 0) {
-          EXPECT_EQ(image->parent(), nullptr);
+          EXPECT_EQ(was.image->parent(), nullptr);
         }
       }
       EXPECT_EQ(layer.numChildren(), static_cast<int>(layer.particleArray().size()));
@@ -126,7 +128,8 @@ TEST_F(SparkleTrailsTest, ATrailFollowsItsClipAndFadesOutOnceStopped) {
   std::set<const rt::DisplayObject*> made;
   for (const auto& s : trail->particleArray()) made.insert(s.image.get());
   frames(1);
-  for (const auto& s : trail->particleArray()) EXPECT_TRUE(made.count(s.image.get())) << "stopped, it makes no more";
+  for (const auto& s : trail->particleArray())
+    EXPECT_TRUE(made.count(s.image.get())) << "stopped, it makes no more";
   runDown(*trail, 10000);
   EXPECT_TRUE(trail->particleArray().empty());
 }
