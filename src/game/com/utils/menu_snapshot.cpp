@@ -23,11 +23,11 @@ constexpr std::string_view flareName = "blitzEfect";
 constexpr std::string_view flareDone = "blitzDone";
 constexpr int flareFirstFrame = 2;
 
-// Parts of a screen, besides its widgets, that its pictures leave out.
+// Pieces of a screen, besides its widgets, that its pictures leave out.
 struct PictureRow {
   std::string_view gameState;
   std::string_view screenType;  // "" for any
-  std::vector<std::string_view> parts;
+  std::vector<std::string_view> pieces;
 };
 const std::vector<PictureRow>& pictureRows() {
   static const std::vector<PictureRow> rows = {
@@ -48,7 +48,7 @@ bool isWidget(const rt::DisplayObject& child) {
          dynamic_cast<const specialSlider*>(&child);
 }
 
-// What the picture leaves out: the screen's widgets (the menu among them) and its parts of the table.
+// What the picture leaves out: the screen's widgets (the menu among them) and its pieces in the table.
 std::vector<rt::DisplayObject*> controlsOf(rt::Container& screen) {
   std::vector<rt::DisplayObject*> controls;
   for (const auto& child : screen.children()) {
@@ -57,7 +57,7 @@ std::vector<rt::DisplayObject*> controlsOf(rt::Container& screen) {
   for (const PictureRow& row : pictureRows()) {
     if (row.gameState != Repository::GAME_STATE) continue;
     if (!row.screenType.empty() && row.screenType != Repository::SCREEN_TYPE) continue;
-    for (std::string_view part : row.parts) controls.push_back(screen.getChildByName(part));
+    for (std::string_view piece : row.pieces) controls.push_back(screen.getChildByName(piece));
   }
   return controls;
 }

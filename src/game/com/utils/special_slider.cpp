@@ -44,7 +44,7 @@ void specialSlider::init() {
   for (int n = 1; n <= maxSteps; ++n) {
     auto& group = require<rt::Clip>("grup" + std::to_string(n));
     for (const auto& child : group.children()) {
-      // Each tool is one tap target: its parts take no taps of their own.
+      // Each tool is one tap target: what it is drawn of takes no taps of its own.
       if (auto* tool = dynamic_cast<rt::Clip*>(child.get())) tool->setMouseChildren(false);
     }
     group.setX(group.x() + pozOut);

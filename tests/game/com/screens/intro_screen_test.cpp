@@ -23,7 +23,7 @@ class TitleScreenTest : public ShellTest {
   explicit TitleScreenTest(sim::PlayOptions options = {}) : ShellTest(std::move(options)) { wait(100); }
 
   rt::Clip& title() { return *controller().titleScreen(); }
-  rt::Clip& part(const std::string& name) { return title().require<rt::Clip>(name); }
+  rt::Clip& piece(const std::string& name) { return title().require<rt::Clip>(name); }
   bool tap(const std::string& target) { return driver().tap(target).ok; }
   int bannerRequests() const { return DocumentStatics::myAds->bannerRequests(); }
   int plays(const std::string& sound) const {
@@ -43,7 +43,7 @@ class TitleScreenTest : public ShellTest {
 TEST_F(TitleScreenTest, TheFirstEntryShowsAtOnceWithMusicAndALoaderThatWaitsForTheCard) {
   EXPECT_EQ(Repository::GAME_STATE, "introScreen");
   EXPECT_FALSE(Repository::firstIntro);
-  EXPECT_EQ(part("transitionAnim").currentFrame(), 1);
+  EXPECT_EQ(piece("transitionAnim").currentFrame(), 1);
   EXPECT_FALSE(Repository::transitionIsOpen);
   EXPECT_EQ(host.phone.tracker.views(), std::vector<std::string>{Repository::GAME_ID + "/intro"});
   ASSERT_NE(channelOf(music), nullptr);
@@ -65,12 +65,12 @@ TEST_F(TitleScreenTest, TheSoundToggleTurnsTheMusicDownAndUpWhereItIs) {
   ASSERT_TRUE(tap("soundBtn"));
   EXPECT_EQ(Repository::FX_VOLUME, 0);
   EXPECT_EQ(Repository::MUSIC_VOLUME, 0);
-  EXPECT_EQ(part("soundBtn").currentFrame(), 2);
+  EXPECT_EQ(piece("soundBtn").currentFrame(), 2);
   EXPECT_EQ(channelOf(music)->volume, 0);
   ASSERT_TRUE(tap("soundBtn"));
   EXPECT_EQ(Repository::FX_VOLUME, 1);
   EXPECT_EQ(Repository::MUSIC_VOLUME, 0.3);
-  EXPECT_EQ(part("soundBtn").currentFrame(), 1);
+  EXPECT_EQ(piece("soundBtn").currentFrame(), 1);
   EXPECT_EQ(channelOf(music), playing);
   EXPECT_EQ(playing->volume, 1);
   EXPECT_EQ(plays(music), 1);
@@ -119,7 +119,7 @@ TEST_F(TitleScreenTest, ALaterEntryUncoversTheScreenAndLeavesTheMusicRunning) {
   controller().destroyIntro();
   controller().addIntroScreen();
   wait(1000.0 / 24);
-  EXPECT_EQ(part("transitionAnim").currentLabel(), "fadeOut");
+  EXPECT_EQ(piece("transitionAnim").currentLabel(), "fadeOut");
   EXPECT_EQ(count(title(), "loadingHolder"), 1);
   EXPECT_EQ(plays(music), 1);
   EXPECT_EQ(channelOf(music), playing);

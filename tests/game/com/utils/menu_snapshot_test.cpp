@@ -35,7 +35,7 @@ class MenuPhoto : public ::testing::Test {
     world.advance(slideMs);
     tap(*menu, "photoBtn");
   }
-  rt::DisplayObject& part(const std::string& name) { return screen->require<rt::DisplayObject>(name); }
+  rt::DisplayObject& piece(const std::string& name) { return screen->require<rt::DisplayObject>(name); }
   std::vector<rt::Clip*> notices() {
     std::vector<rt::Clip*> found;
     for (const auto& child : screen->children()) {
@@ -70,12 +70,12 @@ TEST_F(MenuPhoto, TakesThePictureAfterTheFlareWithoutTheControlsAndPutsEachBackA
     EXPECT_EQ(picture.pixel(static_cast<int>(at.x), static_cast<int>(at.y)), paper) << at.x << "," << at.y;
   }
   // Everything has the visibility it had before: hidden ones stay hidden.
-  EXPECT_TRUE(part("decoBtn").visible());
+  EXPECT_TRUE(piece("decoBtn").visible());
   EXPECT_TRUE(menu->visible());
-  EXPECT_TRUE(part("dressupButtons").visible());
-  EXPECT_FALSE(part("hiddenBtn").visible());
-  EXPECT_FALSE(part("bgSlider").visible());
-  EXPECT_FALSE(part("makeupButtons").visible());
+  EXPECT_TRUE(piece("dressupButtons").visible());
+  EXPECT_FALSE(piece("hiddenBtn").visible());
+  EXPECT_FALSE(piece("bgSlider").visible());
+  EXPECT_FALSE(piece("makeupButtons").visible());
 
   ASSERT_EQ(notices().size(), 1u);
   EXPECT_EQ(notices()[0]->currentFrameLabel(), "saved");
