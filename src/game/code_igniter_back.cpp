@@ -46,13 +46,12 @@ void codeIgniter::routeBack() {
   if (shopIsOpen) return closeShopScreen();
   if (rateScreenOpen) return closeRateScreen();
 
-  // A screen's row arrives with the screen; a state without a row gets no action.
+  // A screen's row arrives with the screen (the nail designer's and the quiz's call their backClicked);
+  // a state without a row gets no action.
   static const std::map<std::string, Route, std::less<>> routes = {
       {"introScreen", &codeIgniter::backOnTitle},
       {"villageScreen", &codeIgniter::showVillageQuit},
       {"quitScreen", nullptr},
-      {"manicureScreen", nullptr},
-      {"miniGame", nullptr},
   };
   auto row = routes.find(Repository::GAME_STATE);
   if (row != routes.end() && row->second) (this->*row->second)();

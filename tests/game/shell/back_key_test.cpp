@@ -30,8 +30,6 @@ TEST_F(BackKeyTest, TheKeyIsRoutedByTheActiveScreen) {
            Case{"introScreen", true, false, Dialog::None, "introScreen"},
            Case{"villageScreen", false, true, Dialog::None, "villageScreen"},
            Case{"quitScreen", false, false, Dialog::None, "quitScreen"},
-           Case{"manicureScreen", false, false, Dialog::None, "manicureScreen"},
-           Case{"miniGame", false, false, Dialog::None, "miniGame"},
            Case{"spa", false, false, Dialog::None, "spa"},
        }) {
     SCOPED_TRACE(c.state);

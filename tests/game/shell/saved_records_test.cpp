@@ -78,19 +78,21 @@ TEST_F(SavedRecordsTest, AValueOfTheWrongTypeOrOutOfRangeTakesItsDefaultAndTheRe
                                      {"bracelet", nullptr},
                                      {"dress", json::array({8})},
                                      {"tiaraB", 12},
+                                     {"lipsA", 2147483000},
                                      {"somethingElse", "kept"}});
-  put(persCookie::recordName(), {{"myCurrentPers", 4},
-                                 {"myPers1Dressup", {{"top", 2}, {"dress", "x"}, {"shoes", -1}}},
-                                 {"myPers1Makeup", {{"eyeA", 3}, {"hairA", true}}},
-                                 {"myPers2Dressup", "not a map"},
-                                 {"myPers3Dressup", {{"dress", 4}, {"bottom", 2}}}});
+  put(persCookie::recordName(),
+      {{"myCurrentPers", 4},
+       {"myPers1Dressup", {{"top", 2}, {"dress", "x"}, {"shoes", -1}, {"bottom", 100000}}},
+       {"myPers1Makeup", {{"eyeA", 3}, {"hairA", true}}},
+       {"myPers2Dressup", "not a map"},
+       {"myPers3Dressup", {{"dress", 4}, {"bottom", 2}}}});
   load();
 
   json unlocks = saved(elementsCookie::recordName());
   EXPECT_EQ(unlocks["top"], 9);
   EXPECT_EQ(unlocks["tiaraB"], 12);
   EXPECT_EQ(unlocks["somethingElse"], "kept");
-  for (const char* damaged : {"bottom", "overtop", "shoes", "bracelet", "dress", "tattoo"})
+  for (const char* damaged : {"bottom", "overtop", "shoes", "bracelet", "dress", "tattoo", "lipsA"})
     EXPECT_EQ(unlocks[damaged], 5) << damaged;
   EXPECT_EQ(counters.total(), 185 + 4 + 7);
 
@@ -99,6 +101,7 @@ TEST_F(SavedRecordsTest, AValueOfTheWrongTypeOrOutOfRangeTakesItsDefaultAndTheRe
   EXPECT_EQ(worn["myPers1Dressup"]["top"], 2);
   EXPECT_EQ(worn["myPers1Dressup"]["dress"], 0);
   EXPECT_EQ(worn["myPers1Dressup"]["shoes"], 0);
+  EXPECT_EQ(worn["myPers1Dressup"]["bottom"], 0) << "an item far beyond any category";
   EXPECT_EQ(worn["myPers1Makeup"]["eyeA"], 3);
   EXPECT_EQ(worn["myPers1Makeup"]["hairA"], 0);
   EXPECT_EQ(Repository::PERS1.item("top"), 2);

@@ -1,12 +1,18 @@
 #include "game/com/utils/elements_cookie.hpp"
 
 #include <cmath>
-#include <limits>
 
 #include "game/com/data/repository.hpp"
 #include "runtime/records.hpp"
 
 namespace brisella {
+namespace {
+
+// No category holds nearly this many items: a larger count is damage, and 37 of them still add up
+// safely in an int.
+constexpr double mostItems = 999;
+
+}  // namespace
 
 std::string elementsCookie::recordName() {
   return Repository::GAME_ID + "-elements";
@@ -15,8 +21,7 @@ std::string elementsCookie::recordName() {
 bool elementsCookie::validCounter(const nlohmann::json& value) {
   if (!value.is_number()) return false;
   double number = value.get<double>();
-  return std::floor(number) == number && number >= Repository::freeElements &&
-         number <= std::numeric_limits<int>::max();
+  return std::floor(number) == number && number >= Repository::freeElements && number <= mostItems;
 }
 
 void elementsCookie::setCookies() {

@@ -37,7 +37,8 @@ std::string persCookie::recordName() {
 }
 
 bool persCookie::validItem(const nlohmann::json& value) {
-  return wholeBetween(value, 0, std::numeric_limits<int>::max());
+  constexpr double mostItems = 999;  // no category holds nearly this many: a larger number is damage
+  return wholeBetween(value, 0, mostItems);
 }
 
 bool persCookie::validPers(const nlohmann::json& value) {
