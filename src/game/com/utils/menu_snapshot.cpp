@@ -64,8 +64,14 @@ std::vector<rt::DisplayObject*> controlsOf(rt::Container& screen) {
 
 // The flare of the nearest screen around the menu that has one (in the catcher game the play field's,
 // also for the menu inside its play clip).
+// The flare is the menu's sibling; only the catcher game's menus, inside its play clip, use the flare of
+// the play field further up. A screen without a flare of its own takes no picture.
 rt::Clip* flareAround(rt::DisplayObject& menu) {
-  for (rt::Container* holder = menu.parent(); holder; holder = holder->parent()) {
+  rt::Container* holder = menu.parent();
+  if (!holder) return nullptr;
+  if (auto* flare = holder->child<rt::Clip>(flareName)) return flare;
+  if (Repository::GAME_STATE != "catcherGame") return nullptr;
+  for (holder = holder->parent(); holder; holder = holder->parent()) {
     if (auto* flare = holder->child<rt::Clip>(flareName)) return flare;
   }
   return nullptr;
@@ -104,8 +110,14 @@ void menuClass::takeSnapshot() {
 void menuClass::showNotice(bool saved) {
   rt::Container& screen = *parent();
   savingScreen_ = PictureNotice::show(screen, saved, savingScreen_.lock());
-  // Only the latest timeout is kept: the first expiry ends the notice of every snapshot since.
-  noticeTimeout_ = rt::setTimeout(*this, noticeMs, [this] { endNotice(); });
+  // Only the latest timeout is kept: the first expiry ends the notice of every snapshot since. The
+  // timeout outlives the menu: once its screen has left, it removes nothing but still shows the banner.
+  std::weak_ptr<menuClass> menu = selfAs<menuClass>();
+  rt::Object& owner = Repository::STAGE_REF ? static_cast<rt::Object&>(*Repository::STAGE_REF) : *this;
+  noticeTimeout_ = rt::setTimeout(owner, noticeMs, [menu] {
+    if (auto alive = menu.lock()) return alive->endNotice();
+    if (Repository::showBanner) IgniterStatics::showBanner();
+  });
 }
 
 void menuClass::endNotice() {

@@ -1,7 +1,6 @@
 #include "game/com/utils/pers_cookie.hpp"
 
 #include <cmath>
-#include <limits>
 
 #include "game/com/data/repository.hpp"
 #include "runtime/records.hpp"

@@ -122,6 +122,16 @@ TEST_F(MenuPhoto, OnlyTheFlareRunThatThePhotoButtonStartedTakesThePicture) {
   EXPECT_EQ(pictures().size(), 1u);
 }
 
+TEST_F(MenuPhoto, ANoticeWhoseScreenHasLeftStillShowsTheBannerAtItsEnd) {
+  takePhoto();
+  world.advance(flareMs);
+  ASSERT_EQ(notices().size(), 1u);
+  int before = DocumentStatics::myAds->bannerRequests();
+  screen->parent()->removeChild(*screen);
+  world.advance(3000);
+  EXPECT_EQ(DocumentStatics::myAds->bannerRequests(), before + 1);
+}
+
 TEST_F(MenuPhoto, TheNailDesignerAnswersThePhotoButtonItself) {
   Repository::GAME_STATE = "manicureScreen";
   takePhoto();
