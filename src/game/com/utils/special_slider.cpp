@@ -127,9 +127,11 @@ void specialSlider::movePage(int n, double toX, double alpha, rt::Action done) {
   }
 }
 
-// Back to rest: the current page in the middle, its neighbours waiting to either side.
+// Back to rest: the current page in the middle, its neighbours waiting to either side. A turn broken
+// off on its way (the slider stopped meanwhile) leaves the dots to agree with the page that stays.
 void specialSlider::settle() {
   arm();
+  for (int n = 1; n <= maxSteps; ++n) showDot(n, n == stepNumber);
   movePage(stepNumber, poz1X, 1);
   movePage(stepNumber + 1, nextPageX, pageAlphaAway);
   movePage(stepNumber - 1, previousPageX, pageAlphaAway);

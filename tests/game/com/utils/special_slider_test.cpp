@@ -142,6 +142,18 @@ TEST(StepSlider, StopSliderSettlesADragAndLetsGoOfTheFinger) {
   EXPECT_EQ(s.slider->stepNumber, 2);
 }
 
+TEST(StepSlider, StoppedDuringATurnTheDotsAgreeWithThePageThatStays) {
+  StripWorld world;
+  Slider s(world);
+  swipe(world, -150);  // the turn to page 2 begins
+  world.advance(50);
+  s.slider->stopSlider();
+  world.advance(turnMs * 2);
+  EXPECT_EQ(s.slider->stepNumber, 1);
+  EXPECT_EQ(s.page(1).x(), 396);
+  EXPECT_EQ(s.dotFrames(), (std::vector<int>{1, 2, 2, 2, 2}));
+}
+
 TEST(StepSlider, LeavingTheStageDuringADragForgetsTheRelease) {
   StripWorld world;
   Slider s(world);
