@@ -41,18 +41,19 @@ void BaseNetworkController::probe() {
   auto* loader = probeLoader_.get();
   loader->addEventListener(rt::events::complete, rt::Listener(*this, [this, loader](rt::Event&) {
                              if (loader->status == 200) online_ = true;
-                           }));
-  loader->addEventListener(rt::events::ioError, rt::Listener(*this, [this](rt::Event&) { online_ = false; }));
-  // Notices follow the verdict here too, so calls held back for a connection are not stranded.
-  loader->addEventListener(rt::events::complete, rt::Listener(*this, [this](rt::Event&) {
-                             if (online_ != wasOnline_) dispatch(online_ ? EVENT_CONNECT : EVENT_DISCONNECT);
-                             wasOnline_ = online_;
+                             announceVerdict();
                            }));
   loader->addEventListener(rt::events::ioError, rt::Listener(*this, [this](rt::Event&) {
-                             if (online_ != wasOnline_) dispatch(EVENT_DISCONNECT);
-                             wasOnline_ = online_;
+                             online_ = false;
+                             announceVerdict();
                            }));
   loader->load(probeAddress_);
+}
+
+// Notices follow the plain probe's verdict too, so calls held back for a connection are not stranded.
+void BaseNetworkController::announceVerdict() {
+  if (online_ != wasOnline_) dispatch(online_ ? EVENT_CONNECT : EVENT_DISCONNECT);
+  wasOnline_ = online_;
 }
 
 void BaseNetworkController::release(const rt::EventDispatcher* request) {
@@ -64,6 +65,10 @@ void BaseNetworkController::atConnection(rt::Action function) {
     function();
     return;
   }
+  heldBack_.push_back(holdForConnection(std::move(function)));
+}
+
+std::shared_ptr<rt::Listener> BaseNetworkController::holdForConnection(rt::Action function) {
   // Once, at the next connect notice; the wrapper takes itself off when it runs.
   auto wrapper = std::make_shared<rt::Listener>();
   *wrapper = rt::Listener(*this, [this, function, weak = std::weak_ptr<rt::Listener>(wrapper)](rt::Event&) {
@@ -74,7 +79,7 @@ void BaseNetworkController::atConnection(rt::Action function) {
     function();
   });
   addConnectionListener(*wrapper);
-  heldBack_.push_back(wrapper);
+  return wrapper;
 }
 
 void BaseNetworkController::addConnectionListener(rt::Listener f) {

@@ -34,6 +34,9 @@ class BaseNetworkController : public rt::EventDispatcher {
   bool netStatus() const;
   // Runs `function` at once while the network is reachable, else once at the next connect notice.
   void atConnection(rt::Action function);
+  // Subscribes `function` to run once at the next connect notice; the caller holds the handle, which
+  // names the subscription for removeConnectionListener.
+  std::shared_ptr<rt::Listener> holdForConnection(rt::Action function);
   void addConnectionListener(rt::Listener function);
   void removeConnectionListener(const rt::Listener& function);
   void addDisconnectionListener(rt::Listener function);
@@ -49,6 +52,7 @@ class BaseNetworkController : public rt::EventDispatcher {
  private:
   void statusChanged(rt::Event& event);
   void probe();
+  void announceVerdict();
   bool knownOffline() const { return netMonitor_ && !netMonitor_->available(); }
   // Requests live until they answer, whether or not the caller keeps them.
   void keep(const std::shared_ptr<rt::EventDispatcher>& request) { inFlight_.push_back(request); }

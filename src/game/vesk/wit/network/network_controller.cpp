@@ -70,15 +70,7 @@ int NetworkController::atConnection(const std::string& key, rt::Action function)
     return 0;
   }
   // Runs once at the next connect notice, then unsubscribes; it stays filed under the key.
-  auto handle = std::make_shared<rt::Listener>();
-  BaseNetworkController* controller = control();
-  *handle = rt::Listener(*controller,
-                         [controller, function, weak = std::weak_ptr<rt::Listener>(handle)](rt::Event&) {
-                           if (auto self = weak.lock()) controller->removeConnectionListener(*self);
-                           function();
-                         });
-  controller->addConnectionListener(*handle);
-  list.push_back(handle);
+  list.push_back(control()->holdForConnection(std::move(function)));
   return static_cast<int>(list.size()) - 1;
 }
 

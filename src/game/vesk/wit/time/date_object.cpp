@@ -103,7 +103,7 @@ void DateObject::normalise() {
           static_cast<std::uint32_t>(c.month0), static_cast<std::uint32_t>(c.year));
 }
 
-std::tm DateObject::toDate() const {
+std::tm DateObject::calendarFields() const {
   DateObject in = *this;
   in.normalise();
   std::tm t{};
@@ -113,16 +113,21 @@ std::tm DateObject::toDate() const {
   t.tm_hour = static_cast<int>(in.hour);
   t.tm_min = static_cast<int>(in.minutes);
   t.tm_sec = static_cast<int>(in.seconds);
-  t.tm_isdst = -1;
-  std::time_t when = std::mktime(&t);  // settles daylight-saving gaps the way the C library does
+  t.tm_isdst = -1;  // daylight-saving gaps settle the way the C library settles them
+  return t;
+}
+
+std::tm DateObject::toDate() const {
+  std::tm t = calendarFields();
+  std::time_t when = std::mktime(&t);
+  if (when == static_cast<std::time_t>(-1)) return calendarFields();
   std::tm local{};
-  if (when != static_cast<std::time_t>(-1)) localtime_r(&when, &local);
-  return when == static_cast<std::time_t>(-1) ? t : local;
+  localtime_r(&when, &local);
+  return local;
 }
 
 std::int64_t DateObject::instant() const {
-  std::tm t = toDate();
-  t.tm_isdst = -1;
+  std::tm t = calendarFields();
   return static_cast<std::int64_t>(std::mktime(&t));
 }
 

@@ -54,6 +54,8 @@ class DateObject {
  private:
   // Brings out-of-range fields into range as a lenient Gregorian calendar does.
   void normalise();
+  // The fields brought into range, as a local calendar time not yet resolved.
+  std::tm calendarFields() const;
   // Seconds of the local instant the fields name.
   std::int64_t instant() const;
 };
