@@ -126,9 +126,11 @@ void codeIgniter::destroyIntro() {
 
 void codeIgniter::addVillage() {
   if (myVillageScreen) return;
-  // The village arrives with its own issue: its creator makes it here with its thirteen callbacks and
+  // The village arrives with its own screen: its creator makes it here with its thirteen callbacks and
   // listens to it for the shop, the rate panel and "showInterstitial".
   rt::log("the village is not in this build yet");
 }
+
+void codeIgniter::destroyVillage() {}
 
 }  // namespace brisella

@@ -36,7 +36,33 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   void addIntroScreen();
   void destroyIntro();
   void addVillage();
-  // The other screens' creators and remove callbacks arrive with those screens.
+  void destroyVillage();
+  void addPlayerSelect();
+  void destroyIntroPlayerSelectScreen();
+  void addDressupScreen();
+  void destroyDressupScreen();
+  void addPhotoScreen();
+  void destroyPhotoScreen();
+  void addDecorationScreen();
+  void destroyDecorationScreen();
+  void addSpaScreen();
+  void destroySpaScreen();
+  void addJacuzziScreen();
+  void destroyJacuzziScreen();
+  void addCleanupScreen();
+  void destroyCleanupScreen();
+  void addHairScreen();
+  void destroyHairScreen();
+  void addManicureAnimScreen();
+  void destroyManicureAnimScreen();
+  void addManicureScreen();
+  void destroyManicureScreen();
+  void addMiniGameScreen();
+  void destroyMiniGameScreen();
+  void addMemoryGame();
+  void destructGame();
+  void addCatcherGame();
+  void destroyCatcherGame();
 
   // The back key, as the device sends it; public for the tests' routing table.
   void handleKeysMenu(rt::Event& event);
@@ -85,9 +111,12 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   void destroyVillageScreen();
   void closeQuitDialog();
   void setVolumes();
+  // Stands in for the creator of a screen that this build does not have yet: the player comes back to
+  // the village once the screen that asked has gone.
+  void returnToVillage();
 
   std::shared_ptr<introScreen> myIntroScreen;
-  // The village arrives with its own issue; the quit dialog already leads from it to the title screen.
+  // The screens that are up, one of each kind.
   std::shared_ptr<rt::Clip> myVillageScreen;
   std::shared_ptr<rt::Clip> myQuitConfirmScren;
   std::shared_ptr<rt::Clip> myRateScreen;

@@ -1,0 +1,41 @@
+// Creators and remove callbacks of the screens that this build does not have yet. A house that leads to
+// one of them brings the player back to the village, so no tap ever ends on an empty stage.
+
+#include "game/code_igniter.hpp"
+#include "runtime/timing.hpp"
+
+namespace brisella {
+
+void codeIgniter::returnToVillage() {
+  // The screen that asked removes itself right after this call; the village comes once it has gone.
+  rt::setTimeout(*this, 0, [this] { addVillage(); });
+}
+
+void codeIgniter::addPlayerSelect() { returnToVillage(); }
+void codeIgniter::destroyIntroPlayerSelectScreen() {}
+void codeIgniter::addDressupScreen() { returnToVillage(); }
+void codeIgniter::destroyDressupScreen() {}
+void codeIgniter::addPhotoScreen() { returnToVillage(); }
+void codeIgniter::destroyPhotoScreen() {}
+void codeIgniter::addDecorationScreen() { returnToVillage(); }
+void codeIgniter::destroyDecorationScreen() {}
+void codeIgniter::addSpaScreen() { returnToVillage(); }
+void codeIgniter::destroySpaScreen() {}
+void codeIgniter::addJacuzziScreen() { returnToVillage(); }
+void codeIgniter::destroyJacuzziScreen() {}
+void codeIgniter::addCleanupScreen() { returnToVillage(); }
+void codeIgniter::destroyCleanupScreen() {}
+void codeIgniter::addHairScreen() { returnToVillage(); }
+void codeIgniter::destroyHairScreen() {}
+void codeIgniter::addManicureAnimScreen() { returnToVillage(); }
+void codeIgniter::destroyManicureAnimScreen() {}
+void codeIgniter::addManicureScreen() { returnToVillage(); }
+void codeIgniter::destroyManicureScreen() {}
+void codeIgniter::addMiniGameScreen() { returnToVillage(); }
+void codeIgniter::destroyMiniGameScreen() {}
+void codeIgniter::addMemoryGame() { returnToVillage(); }
+void codeIgniter::destructGame() {}
+void codeIgniter::addCatcherGame() { returnToVillage(); }
+void codeIgniter::destroyCatcherGame() {}
+
+}  // namespace brisella
