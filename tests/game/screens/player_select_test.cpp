@@ -127,7 +127,7 @@ TEST_F(PlayerSelectTest, ATappedCharacterComesForwardAndCloseSendsHerBack) {
 
 // Leaving without a choice keeps the character, and still writes her as the current one.
 TEST_F(PlayerSelectTest, BackLeavesOnceWithTheCharacterKeptAndSaved) {
-  for (const char* way : {"backBtn", "device key"}) {
+  for (const char* way : {"device key", "backBtn", "device key"}) {
     SCOPED_TRACE(way);
     open(2);
     ASSERT_EQ(savedPers(), 1) << "the record still holds the character of the start-up";
