@@ -20,8 +20,8 @@
 
 namespace brisella {
 
-class introScreen;
 class playerSelectScreen;
+class introScreen;
 
 class codeIgniter : public rt::Container, public IgniterStatics {
  public:
@@ -119,9 +119,9 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   void returnToVillage();
 
   std::shared_ptr<introScreen> myIntroScreen;
+  std::shared_ptr<playerSelectScreen> myPlayerSelectScreen;
   // The screens that are up, one of each kind.
   std::shared_ptr<rt::Clip> myVillageScreen;
-  std::shared_ptr<playerSelectScreen> myPlayerSelectScreen;
   std::shared_ptr<rt::Clip> myQuitConfirmScren;
   std::shared_ptr<rt::Clip> myRateScreen;
   bool shopIsOpen = false;

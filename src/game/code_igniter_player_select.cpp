@@ -14,8 +14,9 @@ void codeIgniter::addPlayerSelect() {
     rt::log("the art has no character select");
     return returnToVillage();
   }
-  myPlayerSelectScreen = playerSelectScreen::create(
-      rt::Action(this, &codeIgniter::addVillage), rt::Action(this, &codeIgniter::destroyIntroPlayerSelectScreen));
+  myPlayerSelectScreen =
+      playerSelectScreen::create(rt::Action(this, &codeIgniter::addVillage),
+                                 rt::Action(this, &codeIgniter::destroyIntroPlayerSelectScreen));
   addChild(myPlayerSelectScreen);
   listenForPanels(*myPlayerSelectScreen, true, true);
 }

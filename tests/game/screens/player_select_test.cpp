@@ -72,8 +72,8 @@ TEST_F(PlayerSelectTest, TheCurrentCharacterStandsInTheMiddleAndCannotBeTapped) 
     int current;
     Place places[3];
   };
-  for (const Case& c : {Case{1, {middle, left, right}}, Case{2, {left, middle, right}},
-                        Case{3, {right, left, middle}}}) {
+  for (const Case& c :
+       {Case{1, {middle, left, right}}, Case{2, {left, middle, right}}, Case{3, {right, left, middle}}}) {
     SCOPED_TRACE(c.current);
     open(c.current);
     ASSERT_NE(screen(), nullptr);

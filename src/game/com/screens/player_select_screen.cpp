@@ -150,7 +150,8 @@ void playerSelectScreen::closePanel() {
   enableButtons(true);
   panel().setVisible(false);
   const Rest& at = rest_.at(static_cast<std::size_t>(myPers - 1));
-  rt::tween::to(button(myPers), tweenSeconds, {.x = at.x, .y = at.y, .scaleX = at.scaleX, .scaleY = at.scaleY});
+  rt::tween::to(button(myPers), tweenSeconds,
+                {.x = at.x, .y = at.y, .scaleX = at.scaleX, .scaleY = at.scaleY});
 }
 
 void playerSelectScreen::enableButtons(bool on) {
@@ -159,7 +160,8 @@ void playerSelectScreen::enableButtons(bool on) {
 
 void playerSelectScreen::select() {
   Repository::persSelected = myPers;
-  if (IgniterStatics::myTrackManager) IgniterStatics::myTrackManager->trackAction("Character Selected: ", namePers);
+  if (IgniterStatics::myTrackManager)
+    IgniterStatics::myTrackManager->trackAction("Character Selected: ", namePers);
   startLeaving();
 }
 
