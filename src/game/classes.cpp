@@ -22,6 +22,7 @@ void bindClasses() {
   rt::Library::bindClass<specialSlider>("specialSlider");
   rt::Library::bindClass<menuClass>("menuClass");
   rt::Library::bindClass<introScreen>("introScreen");
+  rt::Library::bindClass<playerSelectScreen>("playerSelectScreen");
   rt::Library::bindClass<BasicButon>("BasicButon");
   rt::Library::bindClass<Symbol47_1562>("Symbol47_1562");
   rt::Library::bindClass<Symbol34_1561>("Symbol34_1561");
@@ -29,7 +30,6 @@ void bindClasses() {
   rt::Library::bindClass<tranzitionAnim>("tranzitionAnim");
   rt::Library::bindClass<StarOn>("StarOn");
   rt::Library::bindClass<StarAnim>("StarAnim");
-  rt::Library::bindClass<playerSelectScreen>("playerSelectScreen");
 }
 
 }  // namespace brisella

@@ -104,14 +104,14 @@ class codeIgniter : public rt::Container, public IgniterStatics {
 
   // The back key's answers.
   void routeBack();
+  // The back key on the character select: the cover, then the screen's own leave.
+  void backOnPlayerSelect();
   void backOnTitle();
   void showQuitScreen();
   void onTitleQuitTap(rt::Event& event);
   void showVillageQuit();
   void onVillageQuitTap(rt::Event& event);
   void destroyVillageScreen();
-  // The back key on the character select: the cover, then the screen's own leave.
-  void backOnPlayerSelect();
   void closeQuitDialog();
   void setVolumes();
   // Stands in for the creator of a screen that this build does not have yet: the player comes back to

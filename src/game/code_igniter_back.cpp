@@ -51,8 +51,8 @@ void codeIgniter::routeBack() {
   static const std::map<std::string, Route, std::less<>> routes = {
       {"introScreen", &codeIgniter::backOnTitle},
       {"villageScreen", &codeIgniter::showVillageQuit},
-      {"playerSelectScreen", &codeIgniter::backOnPlayerSelect},
       {"quitScreen", nullptr},
+      {"playerSelectScreen", &codeIgniter::backOnPlayerSelect},
   };
   auto row = routes.find(Repository::GAME_STATE);
   if (row != routes.end() && row->second) (this->*row->second)();
