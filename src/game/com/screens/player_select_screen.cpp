@@ -1,5 +1,6 @@
 #include "game/com/screens/player_select_screen.hpp"
 
+#include <array>
 #include <string_view>
 
 #include "game/com/data/repository.hpp"
@@ -31,6 +32,11 @@ constexpr double tweenSeconds = 0.5;
 
 constexpr std::string_view voicePrefix = "genericsound";
 
+// Characters count from 1; the tables from 0.
+std::size_t slot(int pers) {
+  return static_cast<std::size_t>(pers - 1);
+}
+
 rt::Clip& transition(const rt::Container& screen) {
   return screen.require<rt::Clip>("transitionAnim");
 }
@@ -51,7 +57,7 @@ playerSelectScreen::playerSelectScreen() : myPers(Repository::persSelected) {
 }
 
 rt::Clip& playerSelectScreen::button(int pers) const {
-  return require<rt::Clip>(buttons.at(static_cast<std::size_t>(pers - 1)));
+  return require<rt::Clip>(buttons.at(slot(pers)));
 }
 
 rt::Clip& playerSelectScreen::panel() const {
@@ -98,17 +104,17 @@ void playerSelectScreen::arrange() {
 void playerSelectScreen::recordRest() {
   for (int pers = 1; pers <= characters; ++pers) {
     const rt::Clip& b = button(pers);
-    rest_.at(static_cast<std::size_t>(pers - 1)) = {b.x(), b.y(), b.scaleX(), b.scaleY()};
+    rest_.at(slot(pers)) = {b.x(), b.y(), b.scaleX(), b.scaleY()};
   }
 }
 
 void playerSelectScreen::onTap(rt::Event& event) {
   for (int pers = 1; pers <= characters; ++pers) {
-    if (tappedButton(event, buttons.at(static_cast<std::size_t>(pers - 1)))) {
+    if (tappedButton(event, buttons.at(slot(pers)))) {
       playVoice();
       bringForward(pers);
       myPers = pers;
-      namePers = std::string(names.at(static_cast<std::size_t>(pers - 1)));
+      namePers = std::string(names.at(slot(pers)));
       return;
     }
   }
@@ -149,7 +155,7 @@ void playerSelectScreen::closePanel() {
   for (int pers = 1; pers <= characters; ++pers) rt::tween::to(button(pers), tweenSeconds, {.alpha = 1});
   enableButtons(true);
   panel().setVisible(false);
-  const Rest& at = rest_.at(static_cast<std::size_t>(myPers - 1));
+  const Rest& at = rest_.at(slot(myPers));
   rt::tween::to(button(myPers), tweenSeconds,
                 {.x = at.x, .y = at.y, .scaleX = at.scaleX, .scaleY = at.scaleY});
 }
