@@ -72,10 +72,13 @@ TEST_F(PlayerSelectTest, TheCurrentCharacterStandsInTheMiddleAndCannotBeTapped) 
     int current;
     Place places[3];
   };
+  // Paint of this run belongs to the studio: the fairies here wear their items only.
+  Repository::PERS1.painted["lipsA"] = rt::Drawing{rt::gfx::MoveTo{{0, 0}}, rt::gfx::LineTo{{40, 20}}};
   for (const Case& c :
        {Case{1, {middle, left, right}}, Case{2, {left, middle, right}}, Case{3, {right, left, middle}}}) {
     SCOPED_TRACE(c.current);
     open(c.current);
+    EXPECT_FALSE(button(1).require<rt::Clip>("pers").require<rt::Clip>("lipsAHolder").visible());
     ASSERT_NE(screen(), nullptr);
     EXPECT_EQ(Repository::GAME_STATE, "playerSelectScreen");
     EXPECT_FALSE(panel().visible());
