@@ -60,6 +60,7 @@ rt::Clip& playerSelectScreen::button(int pers) const {
   return require<rt::Clip>(buttons.at(slot(pers)));
 }
 
+// The name panel, with the name, select and close.
 rt::Clip& playerSelectScreen::panel() const {
   return require<rt::Clip>("panouPers");
 }

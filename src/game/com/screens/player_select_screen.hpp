@@ -59,9 +59,9 @@ class playerSelectScreen : public rt::Clip {
 
   rt::Action addNextScreen;
   rt::Action destroyParent;
-  int myPers = 1;
-  std::string namePers;
-  int nextVoice = 1;
+  int myPers = 1;        // the character in focus: the current one, then the last one tapped
+  std::string namePers;  // the name of the last one tapped
+  int nextVoice = 1;     // the voice line the next tap plays
   std::array<Rest, characters> rest_{};
   // Every leave asked for during the cover; the first to expire leaves and cancels the others.
   std::vector<rt::TimeoutId> leaveDelays_;
