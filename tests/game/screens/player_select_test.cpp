@@ -59,6 +59,12 @@ class PlayerSelectTest : public ShellTest {
       if (entry.category == "Character Selected: ") names.push_back(entry.action);
     return names;
   }
+  bool inFront(int pers) {
+    int index = screen()->getChildIndex(button(pers));
+    for (int other = 1; other <= 3; ++other)
+      if (screen()->getChildIndex(button(other)) > index) return false;
+    return true;
+  }
   static void expectAt(const rt::DisplayObject& b, Place at, double scale) {
     EXPECT_DOUBLE_EQ(b.x(), at.x) << b.name();
     EXPECT_DOUBLE_EQ(b.y(), at.y) << b.name();
@@ -92,10 +98,7 @@ TEST_F(PlayerSelectTest, TheCurrentCharacterStandsInTheMiddleAndCannotBeTapped) 
     tapOrFail("pers" + std::to_string(c.current) + "Btn");
     EXPECT_EQ(voices().size(), heard);
     EXPECT_FALSE(panel().visible());
-    // The current one stands in front of the other two.
-    EXPECT_EQ(screen()->getChildIndex(button(c.current)),
-              std::max({screen()->getChildIndex(button(1)), screen()->getChildIndex(button(2)),
-                        screen()->getChildIndex(button(3))}));
+    EXPECT_TRUE(inFront(c.current));
     controller().destroyIntroPlayerSelectScreen();
   }
   auto views = host.phone.tracker.views();
@@ -106,6 +109,7 @@ TEST_F(PlayerSelectTest, ATappedCharacterComesForwardAndCloseSendsHerBack) {
   open(2);
   tapOrFail("pers3Btn");
   EXPECT_TRUE(panel().visible());
+  EXPECT_TRUE(inFront(3)) << "none shows through her as the others fade";
   EXPECT_EQ(panel().require<rt::Clip>("namePers").currentFrame(), 3);
   wait(tweenMs);
   // No fairy takes taps while the panel is up, not even where one has faded away.
@@ -120,6 +124,7 @@ TEST_F(PlayerSelectTest, ATappedCharacterComesForwardAndCloseSendsHerBack) {
   EXPECT_FALSE(panel().visible());
   wait(tweenMs);
   expectAt(button(3), right, 1);
+  EXPECT_TRUE(inFront(2)) << "the one in the middle is in front again";
   for (int pers = 1; pers <= 3; ++pers) EXPECT_EQ(button(pers).alpha(), 1);
   EXPECT_EQ(screen()->focusedPers(), 3);
   EXPECT_EQ(screen()->focusedName(), "Revariro");

@@ -1,5 +1,6 @@
 #include "game/com/screens/player_select_screen.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -145,6 +146,8 @@ void playerSelectScreen::bringForward(int pers) {
   rt::Clip& panou = panel();
   panou.setVisible(true);
   panou.require<rt::Clip>("namePers").gotoAndStop(pers);
+  // In front of the others as they fade, so none shows through her.
+  toFront(button(pers));
   rt::tween::to(button(pers), tweenSeconds, {.x = focusPlace.x, .y = focusPlace.y, .scale = focusScale});
   for (int other = 1; other <= characters; ++other) {
     if (other != pers) rt::tween::to(button(other), tweenSeconds, {.alpha = 0});
@@ -157,8 +160,20 @@ void playerSelectScreen::closePanel() {
   enableButtons(true);
   panel().setVisible(false);
   const Rest& at = rest_.at(slot(myPers));
+  // Back on her place, she gives the front to the one in the middle again, unless another fairy has
+  // come forward meanwhile.
+  rt::Action backInLine(*this, [this] {
+    if (!panel().visible()) toFront(button(Repository::persSelected));
+  });
   rt::tween::to(button(myPers), tweenSeconds,
-                {.x = at.x, .y = at.y, .scaleX = at.scaleX, .scaleY = at.scaleY});
+                {.x = at.x, .y = at.y, .scaleX = at.scaleX, .scaleY = at.scaleY, .onComplete = backInLine});
+}
+
+// The fairies lie next to each other among the screen's children; this one goes on top of them.
+void playerSelectScreen::toFront(rt::Clip& fairy) {
+  int top = 0;
+  for (int pers = 1; pers <= characters; ++pers) top = std::max(top, getChildIndex(button(pers)));
+  setChildIndex(fairy, top);
 }
 
 void playerSelectScreen::enableButtons(bool on) {

@@ -53,6 +53,7 @@ class playerSelectScreen : public rt::Clip {
   void select();
   void startLeaving();
   void enableButtons(bool on);
+  void toFront(rt::Clip& fairy);
 
   rt::Clip& button(int pers) const;
   rt::Clip& panel() const;
