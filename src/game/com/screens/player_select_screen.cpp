@@ -163,7 +163,7 @@ void playerSelectScreen::closePanel() {
   // Back on her place, she gives the front to the one in the middle again, unless another fairy has
   // come forward meanwhile.
   rt::Action backInLine(*this, [this] {
-    if (!panel().visible()) toFront(button(Repository::persSelected));
+    if (!left_ && !panel().visible()) toFront(button(Repository::persSelected));
   });
   rt::tween::to(button(myPers), tweenSeconds,
                 {.x = at.x, .y = at.y, .scaleX = at.scaleX, .scaleY = at.scaleY, .onComplete = backInLine});
