@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../shell/shell_test.hpp"
@@ -28,6 +29,7 @@ constexpr Place focus{436, 1096};
 // The character select as the village opens it, with character `current` chosen before.
 class PlayerSelectTest : public ShellTest {
  protected:
+  explicit PlayerSelectTest(sim::PlayOptions options = {}) : ShellTest(std::move(options)) {}
   void open(int current) {
     controller().destroyIntro();
     Repository::persSelected = current;
@@ -229,6 +231,35 @@ TEST_F(PlayerSelectTest, TheMenuAndMoreGamesReachTheShell) {
   tapOrFail("menuBtn/rateBtn");
   EXPECT_TRUE(controller().rateOpen());
 }
+
+// The screen shapes of a tall phone and of a tablet show the stage's width or height whole, and more.
+class PlayerSelectOnEveryScreen : public PlayerSelectTest,
+                                  public ::testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  PlayerSelectOnEveryScreen() : PlayerSelectTest({.width = GetParam().first, .height = GetParam().second}) {}
+};
+
+TEST_P(PlayerSelectOnEveryScreen, EveryFairyAndThePanelCanBeSeenAndTapped) {
+  open(1);
+  rt::Rect seen = driver().finder().visibleArea();
+  for (const char* fairy : {"pers2Btn", "pers3Btn"}) {
+    SCOPED_TRACE(fairy);
+    tapOrFail(fairy);
+    wait(tweenMs);
+    for (const char* part : {"panouPers", "selectBtn", "closeBtn"}) {
+      rt::Rect at = driver().finder().find(part)->getBounds(nullptr);
+      EXPECT_TRUE(seen.contains({at.x, at.y}) && seen.contains({at.right() - 1, at.bottom() - 1})) << part;
+    }
+    tapOrFail("closeBtn");
+    wait(tweenMs);
+  }
+  tapOrFail("moreGamesBtn");
+  tapOrFail("menuBtn/backBtn");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PlayerSelectOnEveryScreen,
+                         ::testing::Values(std::pair{720, 1280}, std::pair{1080, 2400},
+                                           std::pair{768, 1024}));
 
 }  // namespace
 }  // namespace brisella
