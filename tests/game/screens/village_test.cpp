@@ -307,6 +307,19 @@ TEST_F(VillageTest, AGameChosenInTheChooserStartsOnceAndTheChooserAnswersNothing
   }
 }
 
+TEST_F(VillageTest, TheDriverOpensTheTwoScreensThatNoHouseLeadsTo) {
+  EXPECT_FALSE(driver().open("spa").ok);
+  villageScreen* first = &village();
+  ASSERT_TRUE(driver().open("hair").ok);
+  wait(frameMs);
+  EXPECT_NE(controller().village(), first) << "the hair screen's stand-in brings a new village";
+  for (const char* screen : {"hair", "quiz"}) {
+    makeOwnVillage();
+    ASSERT_TRUE(village().leaveForUnreachable(screen));
+    EXPECT_EQ(calls, leftFor(std::string(screen) == "hair" ? "addHairScreen" : "addMiniGameScreen"));
+  }
+}
+
 // A drag follows the finger only toward places inside the panorama's ends, and any release ends it,
 // wherever the finger is by then.
 TEST_F(VillageTest, ADragFollowsInsideTheEndsAndEndsWithAnyRelease) {

@@ -81,7 +81,8 @@ void villageScreen::onJoinStage() {
   removeEventListener(rt::events::addedToStage, rt::Listener(this, &villageScreen::onJoinStage));
   transitionAnim().gotoAndPlay("fadeOut");
   myPath().gotoAndStop(Repository::myHouse);
-  container().addEventListener(Symbol13_2214::startGame, rt::Listener(this, &villageScreen::startGameFunction));
+  container().addEventListener(Symbol13_2214::startGame,
+                               rt::Listener(this, &villageScreen::startGameFunction));
   showCharacters();
   Repository::isSelected = false;
   double startDelay = transitionAnim().totalFrames() * msPerCoverFrame;
@@ -133,10 +134,9 @@ void villageScreen::turnInputOn() {
     releaseStage_ = stage->selfAs<rt::Stage>();
   }
   tapsOn();
-  require<rt::Clip>("moreGamesBtn")
-      .addEventListener(rt::events::tap, rt::Listener(*this, [](rt::Event&) {
-                          IgniterStatics::showMoreGamesFunction();
-                        }));
+  require<rt::Clip>("moreGamesBtn").addEventListener(rt::events::tap, rt::Listener(*this, [](rt::Event&) {
+                                                       IgniterStatics::showMoreGamesFunction();
+                                                     }));
 }
 
 // Scrolling. The panorama follows the finger by one short tween a tick toward where the finger would
@@ -202,7 +202,8 @@ void villageScreen::onTap(rt::Event& event) {
     bool restsThere = label == house || (house == "playerSelect" && label == startLabel);
     return walkHouseTapped(house, restsThere);
   }
-  if (tappedButton(event, std::string(miniGameHouse) + std::string(buttonSuffix))) return miniGameHouseTapped();
+  if (tappedButton(event, std::string(miniGameHouse) + std::string(buttonSuffix)))
+    return miniGameHouseTapped();
   for (const DirectHouse& house : directHouses) {
     if (tappedButton(event, house.button)) return directHouseTapped(callbacks_.*house.creator);
   }
@@ -314,6 +315,17 @@ void villageScreen::leave(const rt::Action& creator) {
   Repository::isSelected = false;
 }
 
+bool villageScreen::leaveForUnreachable(std::string_view screen) {
+  Creator creator = screen == "hair"   ? &Callbacks::addHairScreen
+                    : screen == "quiz" ? &Callbacks::addMiniGameScreen
+                                       : nullptr;
+  if (!creator || leaving_) return false;
+  leaving_ = true;
+  destroyVillage();
+  leave(callbacks_.*creator);
+  return true;
+}
+
 // The mini-game chooser: above the panorama and the menu, below the flare and the cover.
 
 void villageScreen::openPannel() {
@@ -339,7 +351,8 @@ void villageScreen::addMiniGame(rt::Event& event) {
   auto* button = dynamic_cast<rt::DisplayObject*>(event.currentTarget());
   if (!button) return;
   connectPannel(false);  // the panel stays under the cover, but answers nothing more
-  Creator creator = button->name() == "memoryGameBtn" ? &Callbacks::addMemoryGame : &Callbacks::addCatcherGame;
+  Creator creator =
+      button->name() == "memoryGameBtn" ? &Callbacks::addMemoryGame : &Callbacks::addCatcherGame;
   leaveAfterArrival(callbacks_.*creator);
 }
 

@@ -27,8 +27,8 @@ class villageScreen : public rt::Clip {
 
   // The panorama follows the finger only toward targets strictly inside these bounds.
   static constexpr double panoramaLeftmost = -1400, panoramaRightmost = 0;
-  static constexpr double followSeconds = 0.2;  // one tween a tick, so the panorama lags a little
-  static constexpr double tapTolerance = 20;    // horizontal units between press and tap, both included
+  static constexpr double followSeconds = 0.2;    // one tween a tick, so the panorama lags a little
+  static constexpr double tapTolerance = 20;      // horizontal units between press and tap, both included
   static constexpr double tutorialFromX = -1100;  // the first visit sweeps from here to finalPosition
   static constexpr double finalPosition = 0;
   static constexpr double tutorialSeconds = 1.5;
@@ -59,6 +59,11 @@ class villageScreen : public rt::Clip {
 
   // The frame of a label in the clip; when several labels share the name the last wins; -1 when none.
   static int getFrameByLabel(const rt::Clip& clip, std::string_view label);
+
+  // Leaves at once for one of the two screens that no house leads to, "hair" (the hair-care screen) or
+  // "quiz", as a house would; for the test driver. False for any other name, or while the village is
+  // already on its way out.
+  bool leaveForUnreachable(std::string_view screen);
 
   // For the tests: the chooser panel while it shows, and the walk's sparkle trail while it is there.
   rt::Clip* pannel() const { return myPannel_.get(); }
