@@ -108,7 +108,6 @@ TEST_F(VillageTest, TheFirstVisitSweepsAcrossBeforeItTakesTapsAndLaterVisitsStar
   ASSERT_TRUE(tap("playerSelectBtn"));
   EXPECT_EQ(Repository::SCREEN_TYPE, "playerSelect");
   EXPECT_EQ(Repository::myHouse, "playerSelect");
-  EXPECT_FALSE(Repository::isSelected);
   EXPECT_EQ(village().trail(), nullptr) << "no walk";
   EXPECT_EQ(plays(houseSound), 1);
   wait(villageScreen::leaveAfterArrivalMs + frameMs);
@@ -163,7 +162,9 @@ TEST_F(VillageTest, EachHouseLeadsToItsOwnScreen) {
     host.phone.audio.played.clear();
     ASSERT_TRUE(tap(c.house));
     EXPECT_EQ(plays(houseSound), 1);
-    EXPECT_EQ(Repository::isSelected, c.way == Way::Walk);
+    EXPECT_EQ(Repository::isSelected, c.way != Way::Direct) << "a walk, or an arrival on the way out";
+    back();
+    EXPECT_EQ(controller().quitDialog(), nullptr) << "the back key waits while the village leaves";
     if (c.way == Way::Walk) {
       ASSERT_TRUE(waitForArrival());
     }
@@ -296,6 +297,8 @@ TEST_F(VillageTest, AGameChosenInTheChooserStartsOnceAndTheChooserAnswersNothing
     ASSERT_TRUE(tap("miniGameBtn"));
     ASSERT_NE(village().pannel(), nullptr);
     ASSERT_TRUE(tap(game));
+    back();
+    EXPECT_EQ(controller().quitDialog(), nullptr) << "the back key waits while the village leaves";
     tap("closeBtn");
     tap(std::string(game) == "memoryGameBtn" ? "zumboGameBtn" : "memoryGameBtn");
     ASSERT_NE(village().pannel(), nullptr) << "it stays under the cover";

@@ -90,6 +90,7 @@ void villageScreen::onJoinStage() {
     Repository::showTutorial = false;
     container().setX(tutorialFromX);
     rt::setTimeout(*this, startDelay, [this] {
+      if (leaving_) return;
       rt::tween::to(container(), tutorialSeconds,
                     {.x = finalPosition, .onComplete = rt::Action(this, &villageScreen::turnInputOn)});
     });
@@ -127,6 +128,7 @@ void villageScreen::showCharacters() {
 }
 
 void villageScreen::turnInputOn() {
+  if (leaving_) return;
   container().addEventListener(rt::events::press, rt::Listener(this, &villageScreen::onPanoramaPress));
   // Any release ends a drag, wherever the finger is by then: over a button, or off the panorama.
   if (rt::Stage* stage = this->stage()) {
@@ -283,6 +285,9 @@ void villageScreen::startGameFunction() {
 
 void villageScreen::leaveAfterArrival(const rt::Action& creator) {
   leaving_ = true;
+  // As during a walk, the back key waits: a quit dialog opened before the cover would stay over the
+  // leaving village and race it.
+  Repository::isSelected = true;
   rt::setTimeout(*this, coverAfterArrivalMs, [this] { startTranz(); });
   rt::setTimeout(*this, leaveAfterArrivalMs, [this, creator] { leave(creator); });
 }
