@@ -20,7 +20,11 @@ namespace {
 
 constexpr std::string_view houseSound = "casutaMp3";
 constexpr std::string_view startLabel = "start";  // where the walker rests at the start of a run
-constexpr std::string_view buttonSuffix = "Btn";  // a house's button, and the label of its stop frame
+
+// A walk house's button, also the label of its stop frame on the path.
+std::string buttonOf(std::string_view house) {
+  return std::string(house) + "Btn";
+}
 
 using Creator = rt::Action villageScreen::Callbacks::*;
 
@@ -74,9 +78,8 @@ int villageScreen::getFrameByLabel(const rt::Clip& clip, std::string_view label)
   return clip.frameOf(label);
 }
 
-// Arrival: the reveal, the walker where she rested, the three characters dressed, and the panorama
-// where the player left it (or, on the first visit of a run, a sweep across it); input follows once
-// the reveal is over.
+// Arrival: the reveal, the walker where she rested and the three characters dressed; the panorama
+// takes input once the reveal is over.
 void villageScreen::onJoinStage() {
   removeEventListener(rt::events::addedToStage, rt::Listener(this, &villageScreen::onJoinStage));
   transitionAnim().gotoAndPlay("fadeOut");
@@ -85,6 +88,12 @@ void villageScreen::onJoinStage() {
                                rt::Listener(this, &villageScreen::startGameFunction));
   showCharacters();
   Repository::isSelected = false;
+  placePanorama();
+}
+
+// On the first visit of a run the panorama sweeps across once before the village takes input; later
+// visits start where the player left it.
+void villageScreen::placePanorama() {
   double startDelay = transitionAnim().totalFrames() * msPerCoverFrame;
   if (Repository::showTutorial) {
     Repository::showTutorial = false;
@@ -136,9 +145,8 @@ void villageScreen::turnInputOn() {
     releaseStage_ = stage->selfAs<rt::Stage>();
   }
   tapsOn();
-  require<rt::Clip>("moreGamesBtn").addEventListener(rt::events::tap, rt::Listener(*this, [](rt::Event&) {
-                                                       IgniterStatics::showMoreGamesFunction();
-                                                     }));
+  auto moreGames = [](rt::Event&) { IgniterStatics::showMoreGamesFunction(); };
+  require<rt::Clip>("moreGamesBtn").addEventListener(rt::events::tap, rt::Listener(*this, moreGames));
 }
 
 // Scrolling. The panorama follows the finger by one short tween a tick toward where the finger would
@@ -200,12 +208,11 @@ void villageScreen::onTap(rt::Event& event) {
   if (!tap || std::abs(pointerX(tap->stagePoint) - myX) > tapTolerance) return;
   std::string label = myPath().currentFrameLabel();
   for (std::string_view house : walkHouses) {
-    if (!tappedButton(event, std::string(house) + std::string(buttonSuffix))) continue;
+    if (!tappedButton(event, buttonOf(house))) continue;
     bool restsThere = label == house || (house == "playerSelect" && label == startLabel);
     return walkHouseTapped(house, restsThere);
   }
-  if (tappedButton(event, std::string(miniGameHouse) + std::string(buttonSuffix)))
-    return miniGameHouseTapped();
+  if (tappedButton(event, buttonOf(miniGameHouse))) return miniGameHouseTapped();
   for (const DirectHouse& house : directHouses) {
     if (tappedButton(event, house.button)) return directHouseTapped(callbacks_.*house.creator);
   }
@@ -231,7 +238,7 @@ void villageScreen::walkHouseTapped(std::string_view house, bool restsThere) {
 void villageScreen::miniGameHouseTapped() {
   Repository::SCREEN_TYPE = std::string(miniGameHouse);
   std::string label = myPath().currentFrameLabel();
-  if (label == std::string(miniGameHouse) + std::string(buttonSuffix)) return openPannel();
+  if (label == buttonOf(miniGameHouse)) return openPannel();
   if (label == miniGameHouse) {
     startAtOnce(miniGameHouse);
     destroyVillage();
@@ -263,7 +270,7 @@ void villageScreen::playHouseSound() {
 // Walking back the way she came, she turns round; a trail of sparkles follows her feet.
 void villageScreen::showPath() {
   Repository::isSelected = true;
-  std::string target = Repository::SCREEN_TYPE + std::string(buttonSuffix);
+  std::string target = buttonOf(Repository::SCREEN_TYPE);
   constexpr int turnMargin = 2;
   if (Repository::lastFrame > getFrameByLabel(myPath(), target) + turnMargin) {
     auto& pers = myPers().require<rt::Clip>("pers");

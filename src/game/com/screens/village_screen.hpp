@@ -74,6 +74,7 @@ class villageScreen : public rt::Clip {
   void onJoinStage();
   void onLeaveStage();
   void showCharacters();
+  void placePanorama();
   void turnInputOn();
 
   // Scrolling.
