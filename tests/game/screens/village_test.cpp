@@ -119,6 +119,23 @@ TEST_F(VillageTest, TheFirstVisitSweepsAcrossBeforeItTakesTapsAndLaterVisitsStar
   EXPECT_EQ(DocumentStatics::myAds->interstitialRequests(), interstitials + 2);
 }
 
+TEST_F(VillageTest, TheShopHouseAndMoreGamesAskTheShellAndTheVillageStaysAsItIs) {
+  int shopRequests = 0;
+  village().addEventListener("addShopScreen", [&](rt::Event&) { ++shopRequests; });
+  wait(startDelayMs() - 500);
+  tap("moreGamesBtn");
+  EXPECT_TRUE(host.phone.opened.empty()) << "not before the village takes input";
+  waitForInput();
+  ASSERT_TRUE(tap("moreGamesBtn"));
+  EXPECT_EQ(host.phone.opened, std::vector<std::string>{Repository::PUBLISHER_URL});
+  lookAt("shopBtn");
+  ASSERT_TRUE(tap("shopBtn"));
+  EXPECT_EQ(shopRequests, 1);
+  EXPECT_EQ(plays(houseSound), 1);
+  ASSERT_TRUE(tap("shopBtn"));
+  EXPECT_EQ(shopRequests, 2) << "the village still takes taps";
+}
+
 TEST_F(VillageTest, ATapCountsWhenTheFingerMovedAtMostTwentyUnitsAcross) {
   waitForInput();
   struct Case {
