@@ -271,7 +271,7 @@ void villageScreen::playHouseSound() {
 void villageScreen::showPath() {
   Repository::isSelected = true;
   std::string target = buttonOf(Repository::SCREEN_TYPE);
-  constexpr int turnMargin = 2;
+  constexpr int turnMargin = 2;  // the frames just after a stop frame belong to that house still
   if (Repository::lastFrame > getFrameByLabel(myPath(), target) + turnMargin) {
     auto& pers = myPers().require<rt::Clip>("pers");
     pers.setScaleX(-pers.scaleX());
