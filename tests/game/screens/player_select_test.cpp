@@ -32,6 +32,7 @@ class PlayerSelectTest : public ShellTest {
   explicit PlayerSelectTest(sim::PlayOptions options = {}) : ShellTest(std::move(options)) {}
   void open(int current) {
     controller().destroyIntro();
+    controller().destroyVillage();  // left behind by an earlier visit
     Repository::persSelected = current;
     controller().addPlayerSelect();
     wait(revealMs);
@@ -66,6 +67,17 @@ class PlayerSelectTest : public ShellTest {
     for (int other = 1; other <= 3; ++other)
       if (screen()->getChildIndex(button(other)) > index) return false;
     return true;
+  }
+  // The village that follows: its walker shows `walker`, the two who stand the others in order.
+  void expectVillageWith(int walker) {
+    ASSERT_NE(controller().village(), nullptr);
+    std::vector<int> shown;
+    for (const char* holder : {"myPath/myPers", "container/pers2", "container/pers3"})
+      shown.push_back(dynamic_cast<rt::Clip&>(*driver().finder().find(holder)).currentFrame());
+    std::vector<int> expected{walker};
+    for (int other = 1; other <= 3; ++other)
+      if (other != walker) expected.push_back(other);
+    EXPECT_EQ(shown, expected);
   }
   static void expectAt(const rt::DisplayObject& b, Place at, double scale) {
     EXPECT_DOUBLE_EQ(b.x(), at.x) << b.name();
@@ -158,6 +170,7 @@ TEST_F(PlayerSelectTest, BackLeavesOnceWithTheCharacterKeptAndSaved) {
     EXPECT_EQ(count(controller(), playerSelectScreen::symbol), 0);
     EXPECT_EQ(controller().garbageRequests(), collected + 2) << "removed once";
     EXPECT_EQ(Repository::persSelected, 2);
+    expectVillageWith(2);
     EXPECT_EQ(savedPers(), 2);
     EXPECT_EQ(DocumentStatics::myPersElements->myCurrentPers, 2);
     EXPECT_TRUE(choices().empty());
@@ -183,6 +196,7 @@ TEST_F(PlayerSelectTest, SelectMakesTheFocusedCharacterCurrentAndSavesHer) {
     EXPECT_FALSE(tap("selectBtn")) << "the curtain takes every tap as she leaves";
     wait(leaveMs + 100);
     EXPECT_EQ(screen(), nullptr);
+    expectVillageWith(c.chosen);
     EXPECT_EQ(savedPers(), c.chosen);
     EXPECT_EQ(choices().size(), sent + 1);
   }
