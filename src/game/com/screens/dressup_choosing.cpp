@@ -125,13 +125,14 @@ void dressupScreen::pulse(rt::DisplayObject& target, double rest, double peak) {
   std::weak_ptr<rt::DisplayObject> held = target.self();
   rt::tween::to(target, pulseSeconds,
                 {.scale = peak, .onComplete = rt::Action(*this, [this, held, rest, peak] {
-                   auto shown = held.lock();
-                   if (!shown) return;
-                   rt::tween::to(*shown, pulseSeconds,
-                                 {.scale = rest, .onComplete = rt::Action(*this, [this, held, rest, peak] {
-                                    if (auto again = held.lock()) pulse(*again, rest, peak);
-                                  })});
-                 })});
+                                  auto shown = held.lock();
+                                  if (!shown) return;
+                                  rt::tween::to(*shown, pulseSeconds,
+                                                {.scale = rest,
+                                                 .onComplete = rt::Action(*this, [this, held, rest, peak] {
+                                                   if (auto again = held.lock()) pulse(*again, rest, peak);
+                                                 })});
+                                })});
 }
 
 void dressupScreen::clearCategory() {

@@ -117,9 +117,11 @@ void dressupScreen::placeCharacter() {
 // Up and down for as long as the screen is up; leaving stops every tween.
 void dressupScreen::bob(double fromY) {
   rt::tween::to(*pers_, bobSeconds,
-                {.y = fromY - bobHeight, .onComplete = rt::Action(*this, [this, fromY] {
-                   rt::tween::to(*pers_, bobSeconds,
-                                 {.y = fromY, .onComplete = rt::Action(*this, [this, fromY] { bob(fromY); })});
+                {.y = fromY - bobHeight,
+                 .onComplete = rt::Action(*this, [this, fromY] {
+                   rt::tween::to(
+                       *pers_, bobSeconds,
+                       {.y = fromY, .onComplete = rt::Action(*this, [this, fromY] { bob(fromY); })});
                  })});
 }
 

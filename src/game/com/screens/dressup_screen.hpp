@@ -123,9 +123,9 @@ class dressupScreen : public rt::Clip {
   rt::Clip* currentButton_ = nullptr;
   double itemScale_ = 1;  // of the last item of the strip
 
-  int totalChecks = 0;        // ticks still to earn before the back button pulses
-  int elemSelectRepeat = 2;   // choices so far, offset so that the first one speaks
-  bool hasBottom = false;     // the outfit is a top and a bottom, not a dress
+  int totalChecks = 0;       // ticks still to earn before the back button pulses
+  int elemSelectRepeat = 2;  // choices so far, offset so that the first one speaks
+  bool hasBottom = false;    // the outfit is a top and a bottom, not a dress
   std::set<const rt::DisplayObject*> ticked_;
   bool awardStarted_ = false;
 

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "game/com/utils/public_methods.hpp"
 #include "runtime/tween.hpp"
 
 namespace brisella {
@@ -80,6 +82,160 @@ TEST_F(DressupTest, ItemsAboveTheCounterArePadlockedAndOpenTheShop) {
     EXPECT_EQ(shopRequests, c.sixLocked ? 1 : 0);
     EXPECT_EQ(wearing("top6"), !c.sixLocked);
   }
+}
+
+// A drag of the strip is no tap: 10 units between press and release still count, 11 do not.
+TEST_F(DressupTest, AStripTapCountsWithinTenUnits) {
+  enter("dressup");
+  open("top");
+  for (auto [distance, counts] : {std::pair{11.0, false}, std::pair{10.0, true}}) {
+    SCOPED_TRACE(distance);
+    auto aim = driver().finder().aim(*driver().finder().find("mySlider/top2"));
+    ASSERT_TRUE(aim.point) << aim.problem;
+    rt::Point at = *aim.point;
+    auto spot = [](rt::Point p) { return std::to_string(p.x) + "," + std::to_string(p.y); };
+    driver().press(spot(at));
+    driver().move(spot({at.x, at.y + distance}));
+    wait(sim::Driver::frameMs * 2);
+    driver().release();
+    wait(slideMs);  // the strip springs back
+    EXPECT_EQ(wearing("top2"), counts);
+  }
+}
+
+struct OutfitCase {
+  std::string what;
+  int top, bottom, dress;  // worn on arrival
+  std::vector<std::string> chosen;
+  int wantTop, wantBottom, wantDress;
+};
+
+class OutfitRulesTest : public DressupTest, public ::testing::WithParamInterface<OutfitCase> {};
+
+TEST_P(OutfitRulesTest, ADressAndSeparatesNeverMeet) {
+  const OutfitCase& c = GetParam();
+  dressIn({{"top", c.top}, {"bottom", c.bottom}, {"dress", c.dress}});
+  enter("dressup");
+  for (const std::string& item : c.chosen) {
+    open(publicMethods::getName2(item));
+    ASSERT_TRUE(choose(item));
+  }
+  struct Want {
+    std::string key;
+    int number;
+  };
+  for (Want want : {Want{"top", c.wantTop}, Want{"bottom", c.wantBottom}, Want{"dress", c.wantDress}}) {
+    SCOPED_TRACE(want.key);
+    EXPECT_EQ(Repository::PERS1.item(want.key), want.number);
+    EXPECT_EQ(saved("myPers1Dressup", want.key), want.number);
+    EXPECT_EQ(shownOf(want.key), want.number ? 1 : 0);
+    if (want.number) {
+      EXPECT_TRUE(wearing(want.key + std::to_string(want.number)));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outfits, OutfitRulesTest,
+    ::testing::Values(OutfitCase{"DressAfterSeparates", 2, 4, 0, {"dress3"}, 0, 0, 3},
+                      OutfitCase{"TopAfterDressAddsBottom1", 0, 0, 1, {"top5"}, 5, 1, 0},
+                      OutfitCase{"ThenABottomAddsNoTop", 0, 0, 1, {"top5", "bottom3"}, 5, 3, 0},
+                      OutfitCase{"BottomAfterDressAddsTop1", 0, 0, 1, {"bottom2"}, 1, 2, 0},
+                      OutfitCase{"SeparatesOnArrivalAreWhole", 3, 2, 0, {"top5"}, 5, 2, 0},
+                      OutfitCase{"ATopAloneOnArrivalGetsNoSecondTop", 3, 0, 0, {"bottom2"}, 3, 2, 0}),
+    [](const auto& info) { return info.param.what; });
+
+TEST_F(DressupTest, EveryOtherChoiceSpeaksAndTheWornItemDoesNothing) {
+  enter("dressup");
+  open("top");
+  std::vector<int> spoken;
+  for (auto item : {"top1", "top2", "top3", "top4"}) {
+    choose(item);
+    spoken.push_back(voices());
+  }
+  EXPECT_EQ(spoken, (std::vector<int>{1, 1, 2, 2}));
+  EXPECT_EQ(plays("elemSound"), 4);
+  auto before = host.phone.audio.played.size();
+  choose("top4");
+  EXPECT_EQ(host.phone.audio.played.size(), before);
+}
+
+// A tick for each category's first choice; the seventh sets the back button pulsing. Items added by the
+// outfit rules and further choices earn none.
+TEST_F(DressupTest, SevenTicksSetTheBackButtonPulsing) {
+  enter("dressup");
+  rt::Clip& backBtn = piece("menuBtn").require<rt::Clip>("backBtn");
+  std::vector<std::string> items = {"top1",      "bottom2", "overtop1", "shoes1",
+                                    "bracelet1", "tattoo1", "dress2"};
+  for (const std::string& item : items) {
+    EXPECT_FALSE(rt::tween::isTweening(backBtn)) << item;
+    open(publicMethods::getName2(item));
+    choose(item);
+  }
+  EXPECT_EQ(plays("clingMp3"), 7);
+  EXPECT_EQ(count(piece("dressupButtons"), "bifa"), 7);
+  // Up to 1.1 and back to 1 each second, again and again.
+  std::vector<double> scales;
+  for (int frame = 0; frame < 24 * 3; ++frame) {
+    wait(sim::Driver::frameMs);
+    scales.push_back(backBtn.scaleX());
+  }
+  int rises = 0;
+  for (std::size_t i = 1; i < scales.size(); ++i) rises += scales[i - 1] < 1.05 && scales[i] >= 1.05;
+  EXPECT_GE(rises, 2);
+  EXPECT_NEAR(*std::max_element(scales.begin(), scales.end()), 1.1, 0.01);
+  EXPECT_NEAR(*std::min_element(scales.begin(), scales.end()), 1, 0.01);
+  choose("dress3");
+  EXPECT_EQ(plays("clingMp3"), 7);
+}
+
+TEST_F(DressupTest, ClearingTakesTheCategoryOffForGood) {
+  enter("dressup");
+  open("shoes");
+  choose("shoes2");
+  EXPECT_EQ(saved("myPers1Dressup", "shoes"), 2);
+  tap("mySlider/clearCategory");
+  EXPECT_EQ(shownOf("shoes"), 0);
+  EXPECT_EQ(Repository::PERS1.item("shoes"), 0);
+  EXPECT_EQ(saved("myPers1Dressup", "shoes"), 0);
+  leaveStudio();
+  enter("dressup");
+  EXPECT_EQ(shownOf("shoes"), 0);
+}
+
+// Dress, top and bottom are only ever changed, never emptied: their strips have no clear button.
+TEST_F(DressupTest, OnlyOptionalCategoriesHaveAClearButton) {
+  enter("dressup");
+  for (auto [category, clears] :
+       {std::pair{"top", false}, std::pair{"dress", false}, std::pair{"overtop", true}}) {
+    open(category);
+    EXPECT_EQ(count(piece("mySlider"), "clearCategory"), clears ? 1 : 0) << category;
+  }
+}
+
+TEST_F(DressupTest, BackLeavesForTheVillageAfterTheCurtain) {
+  enter("dressup");
+  back();
+  EXPECT_EQ(piece("transitionAnim").currentLabel(), "fadeIn");
+  wait(dressupScreen::leaveMs - 100);
+  ASSERT_NE(screen(), nullptr);
+  back();  // the curtain is closing: ignored
+  wait(200);
+  EXPECT_EQ(screen(), nullptr);
+  EXPECT_EQ(controller().garbageRequests() % 2, 0);
+}
+
+// An item number that the art lacks shows nothing and is kept for an art that has it.
+TEST_F(DressupTest, AnItemTheArtLacksShowsNothingAndStaysSaved) {
+  dressIn({{"top", 12}, {"bottom", 2}, {"dress", 0}});
+  enter("dressup");
+  EXPECT_EQ(shownOf("top"), 0);
+  EXPECT_TRUE(wearing("bottom2"));
+  open("shoes");
+  choose("shoes1");
+  leaveStudio();
+  EXPECT_EQ(saved("myPers1Dressup", "top"), 12);
+  EXPECT_EQ(Repository::PERS1.item("top"), 12);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../../shell/shell_test.hpp"
 #include "game/com/data/repository.hpp"
@@ -95,6 +97,28 @@ class DressupTest : public ShellTest {
   }
   static int saved(const std::string& list, const std::string& key) {
     return DocumentStatics::myPersElements->playerCookieData[list][key].get<int>();
+  }
+  // Puts the items on character 1 as a saved outfit would.
+  static void dressIn(const std::vector<std::pair<std::string, int>>& outfit) {
+    for (auto& [key, number] : outfit) {
+      Repository::PERS1.set(key, number);
+      DocumentStatics::myPersElements->saveData("myPers1Dressup", key, number);
+    }
+  }
+  // How many of the category's items the character shows.
+  int shownOf(const std::string& key) {
+    int shown = 0;
+    for (const auto& child : pers().children()) {
+      std::string name = child->name();
+      if (name.starts_with(key) && name.find_first_not_of("0123456789", key.size()) == std::string::npos &&
+          child->visible())
+        ++shown;
+    }
+    return shown;
+  }
+  void leaveStudio() {
+    tap("menuBtn/backBtn");
+    wait(dressupScreen::leaveMs + 100);
   }
   static void setCounter(const std::string& key, int value) {
     DocumentStatics::myCookieElements->saveData(key, value);
