@@ -72,9 +72,30 @@ class DressupTest : public ShellTest {
   }
   // A category of the mode's bar, and its strip at rest.
   void open(const std::string& category) {
-    std::string bar = Repository::SCREEN_TYPE == "makeup" ? "makeupButtons/" : "dressupButtons/";
-    tap(bar + category);
+    std::string bar = Repository::SCREEN_TYPE == "makeup" ? "makeupButtons" : "dressupButtons";
+    bringIntoView(bar, category);
+    tap(bar + "/" + category);
     wait(slideMs);
+  }
+  // Drags a bar sideways, as a finger does, until the button is well inside the screen.
+  void bringIntoView(const std::string& bar, const std::string& button) {
+    constexpr double margin = 60, swipe = 360, barY = 1218;
+    for (int tries = 0; tries < 4; ++tries) {
+      auto* found = driver().finder().find(bar + "/" + button);
+      if (!found) return;
+      double x = found->localToGlobal({0, 0}).x;
+      rt::Rect seen = driver().finder().visibleArea();
+      if (x > seen.x + margin && x < seen.right() - margin) return;
+      double from = x > seen.right() - margin ? seen.x + seen.width * 0.8 : seen.x + seen.width * 0.2;
+      double to = x > seen.right() - margin ? from - swipe : from + swipe;
+      driver().press(std::to_string(from) + "," + std::to_string(barY));
+      for (int step = 1; step <= 6; ++step) {
+        driver().move(std::to_string(from + (to - from) * step / 6) + "," + std::to_string(barY));
+        wait(sim::Driver::frameMs);
+      }
+      driver().release();
+      wait(slideMs);
+    }
   }
   bool choose(const std::string& item) {
     bool tapped = tap("mySlider/" + item);

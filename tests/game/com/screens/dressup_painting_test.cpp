@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "dressup_test.hpp"
+#include "game/com/pers/create_pers.hpp"
+#include "runtime/bitmap.hpp"
+#include "runtime/library.hpp"
+
+namespace brisella {
+namespace {
+
+constexpr rt::Point toolGrip{424, 980};  // on the tool as it stands in its cup
+const std::string lips = "lipsA";
+
+std::string spot(rt::Point p) {
+  return std::to_string(p.x) + "," + std::to_string(p.y);
+}
+
+template <class Record>
+int countOf(const rt::Drawing& drawing) {
+  int found = 0;
+  for (const auto& record : drawing) found += std::holds_alternative<Record>(record);
+  return found;
+}
+
+class PaintingTest : public DressupTest {
+ protected:
+  void openLips() {
+    enter("makeup");
+    open("lips");
+  }
+  rt::Clip& holder() { return *paintHolder(pers(), lips); }
+  // A stroke: the finger takes the tool from its cup, then goes through the points a frame at a time.
+  void stroke(const std::vector<rt::Point>& path) {
+    driver().press(spot(toolGrip));
+    driver().move(spot({toolGrip.x, toolGrip.y + 4}));
+    for (rt::Point p : path) {
+      wait(sim::Driver::frameMs);
+      driver().move(spot(p));
+    }
+    wait(sim::Driver::frameMs);
+    driver().release();
+    wait(sim::Driver::frameMs);
+  }
+  // The holder's paint at a stage point, drawn alone.
+  std::uint32_t paintAt(rt::Point stagePoint) {
+    rt::Point local = holder().globalToLocal(stagePoint);
+    rt::BitmapData picture(static_cast<int>(holder().width()), static_cast<int>(holder().height()));
+    picture.draw(holder());
+    return picture.getPixel32(static_cast<int>(local.x), static_cast<int>(local.y));
+  }
+  const rt::Drawing* entry() {
+    auto found = Repository::PERS1.painted.find(lips);
+    return found == Repository::PERS1.painted.end() ? nullptr : &found->second;
+  }
+};
+
+TEST_F(PaintingTest, ThePaintedCategoriesBringTheFaceClose) {
+  openLips();
+  EXPECT_NEAR(pers().scaleX(), 1.3, 1e-6);
+  EXPECT_NEAR(pers().x(), -606, 1e-6);
+  EXPECT_NEAR(pers().y(), 325, 1e-6);
+  open("hair");
+  EXPECT_NEAR(pers().scaleX(), 1, 1e-6);
+  EXPECT_NEAR(pers().x(), -410, 1e-6);
+  EXPECT_NEAR(pers().y(), 370, 1e-6);
+}
+
+// Each stroke starts under the brush: nothing joins it to the stroke before, nor the first one to a
+// corner of the holder.
+TEST_F(PaintingTest, StrokesWithALiftBetweenStayApart) {
+  openLips();
+  tap("mySlider/lipsA2");
+  EXPECT_TRUE(piece("suport").visible());
+  // A press and release that never come over the tool paint and tick nothing.
+  driver().press("100,600");
+  driver().release();
+  EXPECT_EQ(plays("clingMp3"), 0);
+  // The brush is 120 above the finger (a little more while the tool still pulses). The first stroke
+  // goes down from the cup and then left along the lips, the second only down again.
+  stroke({{424, 1080}, {340, 1080}, {260, 1080}});
+  EXPECT_EQ(plays("clingMp3"), 1);
+  stroke({{424, 1060}});
+  EXPECT_EQ(plays("clingMp3"), 1);
+
+  // Paint in the swatch's colour along the strokes; none where a line from the end of the first stroke
+  // to the start of the second would run.
+  std::uint32_t onStroke = paintAt({340, 1080 - 126});
+  EXPECT_EQ(onStroke >> 24, 0xffu);
+  EXPECT_EQ(onStroke & 0xffffff, 0x8e24aau);
+  EXPECT_EQ(paintAt({424, 930}) & 0xffffff, 0x8e24aau);
+  EXPECT_EQ(paintAt({340, 915}) >> 24, 0u) << "a line joins the strokes";
+
+  const rt::Drawing& painted = holder().graphics().records();
+  ASSERT_NE(entry(), nullptr);
+  EXPECT_EQ(entry()->size(), painted.size()) << "the release keeps what the holder shows";
+  EXPECT_EQ(countOf<rt::gfx::MoveTo>(painted), 2);
+  // Every stroke opens with a move to where the brush is, then only lines.
+  std::vector<std::size_t> moves;
+  for (std::size_t i = 0; i < painted.size(); ++i)
+    if (std::holds_alternative<rt::gfx::MoveTo>(painted[i])) moves.push_back(i);
+  ASSERT_EQ(moves.size(), 2u);
+  EXPECT_TRUE(std::holds_alternative<rt::gfx::LineStyle>(painted[moves[0] - 1]));
+  rt::Point start = std::get<rt::gfx::MoveTo>(painted[moves[0]]).to;
+  rt::Point firstTip = holder().globalToLocal({toolGrip.x, toolGrip.y + 4 - 120});
+  EXPECT_NEAR(start.x, firstTip.x, 15);
+  EXPECT_NEAR(start.y, firstTip.y, 15);
+
+}
+
+TEST_F(PaintingTest, ThePaintingComesBackOnTheNextVisitAndClearingWipesIt) {
+  openLips();
+  tap("mySlider/lipsA1");
+  stroke({{300, 1050}, {360, 1050}});
+  open("hair");  // the tool goes, the paint stays
+  EXPECT_EQ(count(*screen(), "lips"), 0);
+  EXPECT_FALSE(piece("suport").visible());
+  ASSERT_NE(entry(), nullptr);
+  rt::Drawing kept = *entry();
+  leaveStudio();
+  enter("makeup");
+  EXPECT_TRUE(holder().visible());
+  EXPECT_EQ(holder().graphics().records().size(), kept.size());
+  open("lips");
+  tap("mySlider/clearCategory");
+  EXPECT_TRUE(holder().graphics().empty());
+  ASSERT_NE(entry(), nullptr);
+  EXPECT_TRUE(entry()->empty());
+}
+
+// The entry of a painted category: absent until painted in this run, empty once cleared.
+TEST_F(PaintingTest, DressingShowsTheHolderByItsEntry) {
+  rt::Drawing stroke;
+  auto picture = std::make_shared<rt::BitmapData>(4, 4, true, 0xffff0000);
+  stroke.push_back(rt::gfx::LineStyle{20, 0, 1, rt::BitmapPattern{picture, {}, false, false}});
+  stroke.push_back(rt::gfx::MoveTo{{10, 10}});
+  stroke.push_back(rt::gfx::LineTo{{300, 40}});  // past the lips' right edge
+  struct Case {
+    std::string what;
+    std::optional<rt::Drawing> entry;
+    bool shown;
+    std::size_t records;
+  };
+  for (const Case& c : {Case{"absent", std::nullopt, true, 0}, Case{"empty", rt::Drawing{}, false, 0},
+                        Case{"painted", stroke, true, 3}}) {
+    SCOPED_TRACE(c.what);
+    Repository::PERS1.painted.erase(lips);
+    if (c.entry) Repository::PERS1.painted[lips] = *c.entry;
+    auto doll = host.runtime->library().create("dollA");
+    createPers(*doll, 1, {.keepEyes = false, .replayPainted = true});
+    rt::Clip& painting = *paintHolder(*doll, lips);
+    EXPECT_EQ(painting.visible(), c.shown);
+    EXPECT_EQ(painting.graphics().records().size(), c.records);
+    if (c.records) {
+      EXPECT_TRUE(std::get<rt::gfx::LineStyle>(painting.graphics().records()[0]).pattern->smooth);
+      EXPECT_EQ(painting.scrollRect(), (rt::Rect{0, 0, 140, 80})) << "paint stays on the lips";
+    }
+    createPers(*doll, 1, {.keepEyes = true, .replayPainted = false});
+    EXPECT_FALSE(painting.visible()) << "the village shows no paint";
+  }
+}
+
+}  // namespace
+}  // namespace brisella
