@@ -11,31 +11,53 @@ void codeIgniter::returnToVillage() {
   rt::setTimeout(*this, 0, [this] { addVillage(); });
 }
 
-void codeIgniter::addPlayerSelect() { returnToVillage(); }
+void codeIgniter::addPlayerSelect() {
+  returnToVillage();
+}
 void codeIgniter::destroyIntroPlayerSelectScreen() {}
-void codeIgniter::addDressupScreen() { returnToVillage(); }
-void codeIgniter::destroyDressupScreen() {}
-void codeIgniter::addPhotoScreen() { returnToVillage(); }
+void codeIgniter::addPhotoScreen() {
+  returnToVillage();
+}
 void codeIgniter::destroyPhotoScreen() {}
-void codeIgniter::addDecorationScreen() { returnToVillage(); }
+void codeIgniter::addDecorationScreen() {
+  returnToVillage();
+}
 void codeIgniter::destroyDecorationScreen() {}
-void codeIgniter::addSpaScreen() { returnToVillage(); }
+void codeIgniter::addSpaScreen() {
+  returnToVillage();
+}
 void codeIgniter::destroySpaScreen() {}
-void codeIgniter::addJacuzziScreen() { returnToVillage(); }
+void codeIgniter::addJacuzziScreen() {
+  returnToVillage();
+}
 void codeIgniter::destroyJacuzziScreen() {}
-void codeIgniter::addCleanupScreen() { returnToVillage(); }
+void codeIgniter::addCleanupScreen() {
+  returnToVillage();
+}
 void codeIgniter::destroyCleanupScreen() {}
-void codeIgniter::addHairScreen() { returnToVillage(); }
+void codeIgniter::addHairScreen() {
+  returnToVillage();
+}
 void codeIgniter::destroyHairScreen() {}
-void codeIgniter::addManicureAnimScreen() { returnToVillage(); }
+void codeIgniter::addManicureAnimScreen() {
+  returnToVillage();
+}
 void codeIgniter::destroyManicureAnimScreen() {}
-void codeIgniter::addManicureScreen() { returnToVillage(); }
+void codeIgniter::addManicureScreen() {
+  returnToVillage();
+}
 void codeIgniter::destroyManicureScreen() {}
-void codeIgniter::addMiniGameScreen() { returnToVillage(); }
+void codeIgniter::addMiniGameScreen() {
+  returnToVillage();
+}
 void codeIgniter::destroyMiniGameScreen() {}
-void codeIgniter::addMemoryGame() { returnToVillage(); }
+void codeIgniter::addMemoryGame() {
+  returnToVillage();
+}
 void codeIgniter::destructGame() {}
-void codeIgniter::addCatcherGame() { returnToVillage(); }
+void codeIgniter::addCatcherGame() {
+  returnToVillage();
+}
 void codeIgniter::destroyCatcherGame() {}
 
 }  // namespace brisella
