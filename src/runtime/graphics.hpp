@@ -68,9 +68,8 @@ struct GraphicsCursor {
   std::size_t next = 0;     // first record not painted yet
   gfx::LineStyle line;
   Point pen;
-  bool filling = false;  // a fill was begun and not ended
-  bool resumable =
-      false;  // false: the next paint must start afresh  // false: the next paint must start afresh
+  bool filling = false;    // a fill was begun and not ended
+  bool resumable = false;  // false: the next paint must start afresh
 };
 
 class Graphics {

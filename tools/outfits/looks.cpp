@@ -9,7 +9,9 @@ namespace {
 
 using brisella::Repository;
 
-std::string letterOf(int character) { return std::string(Repository::persLetter(character)); }
+std::string letterOf(int character) {
+  return std::string(Repository::persLetter(character));
+}
 
 int pick(std::mt19937& random, int count, double chance) {
   if (count == 0 || std::uniform_real_distribution<>(0, 1)(random) >= chance) return 0;
@@ -62,8 +64,8 @@ int itemCount(const rt::Library& art, const std::string& key) {
 
 std::vector<Look> eachItem(const rt::Library& art, const std::string& category) {
   std::vector<Look> looks;
-  bool dressup = std::find(Repository::DRESSUP_ARRAY.begin(), Repository::DRESSUP_ARRAY.end(),
-                           category) != Repository::DRESSUP_ARRAY.end();
+  bool dressup = std::find(Repository::DRESSUP_ARRAY.begin(), Repository::DRESSUP_ARRAY.end(), category) !=
+                 Repository::DRESSUP_ARRAY.end();
   for (int character = 1; character <= 3; ++character) {
     if (!dressup && !category.ends_with(letterOf(character))) continue;
     for (int n = 1, count = itemCount(art, category); n <= count; ++n) {

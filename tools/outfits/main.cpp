@@ -74,7 +74,8 @@ std::string write(const rt::Library& art, const std::vector<outfits::Look>& look
   auto sheet = rt::make<rt::Clip>();
   for (std::size_t i = 0; i < looks.size(); ++i) {
     auto cell = cellOf(art, looks[i], frame, side);
-    cell->setPosition(kMargin + (i % kColumns) * (side + kMargin), kMargin + (i / kColumns) * (side + kMargin));
+    cell->setPosition(kMargin + (i % kColumns) * (side + kMargin),
+                      kMargin + (i / kColumns) * (side + kMargin));
     sheet->addChild(cell);
   }
   int count = static_cast<int>(looks.size());

@@ -45,7 +45,8 @@ TEST_F(CreatePersTest, ShowsExactlyTheChosenItems) {
   };
   const Case cases[] = {
       // The first-run look.
-      {{{"dress", 1}, {"eyeA", 1}, {"hairA", 1}, {"eyebrowsA", 1}}, {"dress1", "eyeA1", "hairA1", "eyebrowsA1"}},
+      {{{"dress", 1}, {"eyeA", 1}, {"hairA", 1}, {"eyebrowsA", 1}},
+       {"dress1", "eyeA1", "hairA1", "eyebrowsA1"}},
       // Separates instead of a dress.
       {{{"top", 3}, {"bottom", 2}, {"dress", 0}, {"hairA", 2}}, {"top3", "bottom2", "hairA2"}},
       // An item number the art lacks shows nothing, and the others still show.
