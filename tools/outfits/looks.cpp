@@ -23,8 +23,10 @@ int pick(std::mt19937& random, int count, double chance) {
 std::string Look::caption() const {
   std::string text = letterOf(character) + ":";
   bool first = true;
+  Look plain = firstRun(character);
   for (auto& [key, number] : items) {
-    if (number == 0) continue;
+    auto usual = plain.items.find(key);
+    if (usual == plain.items.end() ? number == 0 : usual->second == number) continue;
     text += (first ? "" : ",") + key + "=" + std::to_string(number);
     first = false;
   }

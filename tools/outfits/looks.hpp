@@ -14,7 +14,7 @@ namespace outfits {
 struct Look {
   int character = 1;                 // 1, 2 or 3
   std::map<std::string, int> items;  // category key with letter where it has one, item number
-  std::string caption() const;
+  std::string caption() const;       // what differs from the first-run look
 };
 
 // "A:dress=3,hairA=2" (letters A to C); throws std::invalid_argument when it does not read.

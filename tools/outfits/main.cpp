@@ -3,7 +3,8 @@
 //   outfits OUT.png LOOK...                  looks such as A:dress=3,hairA=2 (over the first-run look)
 //   outfits OUT.png --each CATEGORY          every item of a category ("top", "hairB") on each doll
 //   outfits OUT.png --random N [--seed S]    N random looks within the wardrobe's rules
-// --face frames the head instead of the whole doll; --cell PIXELS sets the size of a cell.
+// --face frames the head instead of the whole doll; --cell PIXELS sets the size of a cell; --art FOLDER
+// reads another folder of art than the game's.
 
 #include <cairo.h>
 
@@ -30,7 +31,8 @@ constexpr rt::Rect kHead{450, -80, 560, 720};
 const std::string_view kDolls[] = {"persA", "persB", "persC"};
 
 int usage() {
-  std::cerr << "usage: outfits OUT.png [--face] [--cell PIXELS] (LOOK... | --each CATEGORY | --random N "
+  std::cerr << "usage: outfits OUT.png [--face] [--cell PIXELS] [--art FOLDER] (LOOK... | --each CATEGORY | "
+               "--random N "
                "[--seed S])\n";
   return kUsage;
 }
@@ -101,6 +103,7 @@ int main(int argc, char** argv) {
   int randomCount = 0;
   unsigned seed = 1;
   std::vector<std::string> given;
+  std::filesystem::path folder = std::filesystem::path(BRISELLA_ASSETS_DIR) / "art";
   for (int i = 2; i < argc; ++i) {
     std::string_view arg = argv[i];
     bool more = i + 1 < argc;
@@ -108,6 +111,8 @@ int main(int argc, char** argv) {
       frame = kHead;
     } else if (arg == "--cell" && more) {
       side = std::atof(argv[++i]);
+    } else if (arg == "--art" && more) {
+      folder = argv[++i];
     } else if (arg == "--each" && more) {
       each = argv[++i];
     } else if (arg == "--random" && more) {
@@ -122,7 +127,7 @@ int main(int argc, char** argv) {
   }
   if (side < 80 || (given.empty() && each.empty() && randomCount <= 0)) return usage();
   rt::Library art;
-  art.loadFolder(std::filesystem::path(BRISELLA_ASSETS_DIR) / "art");
+  art.loadFolder(folder);
   for (auto& problem : art.check()) std::cerr << problem.text() << "\n";
   std::vector<outfits::Look> looks;
   try {
