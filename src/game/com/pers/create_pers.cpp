@@ -53,7 +53,7 @@ rt::Clip* paintHolder(rt::Clip& pers, std::string_view paintedKey) {
 // not widen the area where paint shows.
 void clipHolder(rt::Clip& holder) {
   if (const auto& extent = holder.extent()) {
-    holder.setScrollRect(rt::Rect{0, 0, extent->width * holder.scaleX(), extent->height * holder.scaleY()});
+    holder.setScrollRect(rt::Rect{0, 0, extent->width, extent->height});
   } else {
     holder.setScrollRect(rt::Rect{0, 0, holder.width(), holder.height()});
   }

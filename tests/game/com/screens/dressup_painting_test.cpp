@@ -7,7 +7,6 @@
 #include "dressup_test.hpp"
 #include "game/com/pers/create_pers.hpp"
 #include "runtime/bitmap.hpp"
-#include "runtime/library.hpp"
 
 namespace brisella {
 namespace {
@@ -108,7 +107,6 @@ TEST_F(PaintingTest, StrokesWithALiftBetweenStayApart) {
   rt::Point firstTip = holder().globalToLocal({toolGrip.x, toolGrip.y + 4 - 120});
   EXPECT_NEAR(start.x, firstTip.x, 15);
   EXPECT_NEAR(start.y, firstTip.y, 15);
-
 }
 
 TEST_F(PaintingTest, ThePaintingComesBackOnTheNextVisitAndClearingWipesIt) {
@@ -131,36 +129,18 @@ TEST_F(PaintingTest, ThePaintingComesBackOnTheNextVisitAndClearingWipesIt) {
   EXPECT_TRUE(entry()->empty());
 }
 
-// The entry of a painted category: absent until painted in this run, empty once cleared.
-TEST_F(PaintingTest, DressingShowsTheHolderByItsEntry) {
-  rt::Drawing stroke;
-  auto picture = std::make_shared<rt::BitmapData>(4, 4, true, 0xffff0000);
-  stroke.push_back(rt::gfx::LineStyle{20, 0, 1, rt::BitmapPattern{picture, {}, false, false}});
-  stroke.push_back(rt::gfx::MoveTo{{10, 10}});
-  stroke.push_back(rt::gfx::LineTo{{300, 40}});  // past the lips' right edge
-  struct Case {
-    std::string what;
-    std::optional<rt::Drawing> entry;
-    bool shown;
-    std::size_t records;
-  };
-  for (const Case& c : {Case{"absent", std::nullopt, true, 0}, Case{"empty", rt::Drawing{}, false, 0},
-                        Case{"painted", stroke, true, 3}}) {
-    SCOPED_TRACE(c.what);
-    Repository::PERS1.painted.erase(lips);
-    if (c.entry) Repository::PERS1.painted[lips] = *c.entry;
-    auto doll = host.runtime->library().create("dollA");
-    createPers(*doll, 1, {.keepEyes = false, .replayPainted = true});
-    rt::Clip& painting = *paintHolder(*doll, lips);
-    EXPECT_EQ(painting.visible(), c.shown);
-    EXPECT_EQ(painting.graphics().records().size(), c.records);
-    if (c.records) {
-      EXPECT_TRUE(std::get<rt::gfx::LineStyle>(painting.graphics().records()[0]).pattern->smooth);
-      EXPECT_EQ(painting.scrollRect(), (rt::Rect{0, 0, 140, 80})) << "paint stays on the lips";
-    }
-    createPers(*doll, 1, {.keepEyes = true, .replayPainted = false});
-    EXPECT_FALSE(painting.visible()) << "the village shows no paint";
-  }
+// Paint that strays past the lips is cut off there, also after the next swatch and the next visit.
+TEST_F(PaintingTest, PaintPastTheHolderStaysCutAtItsEdge) {
+  openLips();
+  tap("mySlider/lipsA1");
+  stroke({{424, 1080}, {600, 1080}});  // on past the lips' right corner
+  const rt::Rect lipsArea{0, 0, 140, 80};
+  EXPECT_GT(holder().width(), lipsArea.width);
+  tap("mySlider/lipsA3");
+  EXPECT_EQ(holder().scrollRect(), lipsArea);
+  leaveStudio();
+  enter("makeup");
+  EXPECT_EQ(holder().scrollRect(), lipsArea);
 }
 
 }  // namespace
