@@ -21,7 +21,8 @@ constexpr double zoomScale = 1.3;
 constexpr rt::Point zoomedAt{-606, 325};
 constexpr rt::Point toolHome{424, 1030};  // on its stand
 constexpr double toolPeak = 1.1;
-constexpr double swatchPeakAbove = 0.1;
+// A picked swatch swells by a tenth of its size in the strip, whatever size the art draws it at.
+constexpr double swatchPeak = 1.1;
 constexpr double brushThickness = 20;
 constexpr std::string_view tipName = "hitZone";
 
@@ -48,7 +49,7 @@ rt::Clip* dressupScreen::holderOf(std::string_view paintedKey) const {
 void dressupScreen::pickPaint(rt::Clip& swatch) {
   stopSwatch();
   pulsingSwatch_ = &swatch;
-  pulse(swatch, itemScale_, itemScale_ + swatchPeakAbove);
+  pulse(swatch, itemScale_, itemScale_ * swatchPeak);
   if (!tool_) bringOutTool();
   paintedKey_ = currentCategory;
   if (rt::Clip* painting = holderOf(paintedKey_)) {
