@@ -79,11 +79,11 @@ class DressupTest : public ShellTest {
   }
   // Drags a bar sideways, as a finger does, until the button is well inside the screen.
   void bringIntoView(const std::string& bar, const std::string& button) {
-    constexpr double margin = 60, swipe = 360, barY = 1218;
+    constexpr double margin = 60, swipe = 360;
     for (int tries = 0; tries < 4; ++tries) {
       auto* found = driver().finder().find(bar + "/" + button);
       if (!found) return;
-      double x = found->localToGlobal({0, 0}).x;
+      double x = found->localToGlobal({0, 0}).x, barY = found->localToGlobal({0, 0}).y;
       rt::Rect seen = driver().finder().visibleArea();
       if (x > seen.x + margin && x < seen.right() - margin) return;
       double from = x > seen.right() - margin ? seen.x + seen.width * 0.8 : seen.x + seen.width * 0.2;
