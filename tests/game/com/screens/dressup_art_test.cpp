@@ -90,7 +90,8 @@ TEST_P(StudioArtTest, EveryItemOfEveryCategoryCanBeReachedAndTapped) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, StudioArtTest, ::testing::Values(Shape{720, 1280}, Shape{1080, 2400}, Shape{768, 1024}),
+INSTANTIATE_TEST_SUITE_P(Shapes, StudioArtTest,
+                         ::testing::Values(Shape{720, 1280}, Shape{1080, 2400}, Shape{768, 1024}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

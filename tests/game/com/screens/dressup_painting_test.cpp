@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <variant>
 #include <vector>
@@ -27,6 +28,7 @@ int countOf(const rt::Drawing& drawing) {
 
 class PaintingTest : public DressupTest {
  protected:
+  explicit PaintingTest(sim::PlayOptions options = onFixture()) : DressupTest(std::move(options)) {}
   void openLips() {
     enter("makeup");
     open("lips");
@@ -141,6 +143,41 @@ TEST_F(PaintingTest, PaintPastTheHolderStaysCutAtItsEdge) {
   leaveStudio();
   enter("makeup");
   EXPECT_EQ(holder().scrollRect(), lipsArea);
+}
+
+// What lasts: the outfit and the current character come back after a restart, the paint does not.
+class RestartTest : public PaintingTest {
+ protected:
+  static sim::PlayOptions keptIn(const std::filesystem::path& data) {
+    sim::PlayOptions options = onFixture();
+    options.dataDir = data;
+    return options;
+  }
+  static inline sim::TempDir data{"brisella-restart"};
+  RestartTest() : PaintingTest(keptIn(data.path())) {}
+};
+
+TEST_F(RestartTest, TheOutfitAndCharacterLastThePaintDoesNot) {
+  enter("makeup", 2);
+  DocumentStatics::myPersElements->saveData("myCurrentPers", "", 2);  // as the character select leaves
+  open("hair");
+  choose("hairB2");
+  bringIntoView("makeupButtons", "lips");
+  open("lips");
+  tap("mySlider/lipsB1");
+  stroke({{424, 1080}, {340, 1080}});
+  ASSERT_FALSE(Repository::PERS2.painted.empty());
+  host.close();
+
+  sim::GameHost again(keptIn(data.path()));
+  again.driver->wait(100);
+  EXPECT_EQ(Repository::persSelected, 2);
+  EXPECT_EQ(Repository::PERS2.item("hairB"), 2);
+  EXPECT_TRUE(Repository::PERS2.painted.empty());
+  auto doll = again.runtime->library().create("dollB");
+  createPers(*doll, 2, {.keepEyes = false, .replayPainted = true});
+  EXPECT_TRUE(doll->require<rt::Clip>("hairB2").visible());
+  EXPECT_TRUE(paintHolder(*doll, "lipsB")->graphics().empty());
 }
 
 }  // namespace
