@@ -90,7 +90,6 @@ void dressupScreen::loadBrush(rt::Clip& painting, const std::string& swatchSymbo
 }
 
 void dressupScreen::arm(bool on) {
-  armed_ = on;
   rt::Stage* stage = Repository::STAGE_REF;
   if (!stage) return;
   rt::Listener press(this, &dressupScreen::onStagePress);
@@ -118,7 +117,6 @@ void dressupScreen::onToolMove(rt::Event& /*event*/) {
   waitingForMove_ = false;
   tool_->removeEventListener(rt::events::move, rt::Listener(this, &dressupScreen::onToolMove));
   tick();
-  following_ = true;
   addEventListener(rt::events::enterFrame, rt::Listener(this, &dressupScreen::follow));
   rt::tween::killTweensOf(*tool_);
   placeToolAtFinger();
@@ -148,7 +146,6 @@ rt::Point dressupScreen::brushTip() const {
 }
 
 void dressupScreen::stopFollowing() {
-  following_ = false;
   removeEventListener(rt::events::enterFrame, rt::Listener(this, &dressupScreen::follow));
 }
 

@@ -88,7 +88,7 @@ void dressupScreen::onJoinStage(rt::Event& /*event*/) {
   listen(true);
 }
 
-// On a screen taller than the stage the bar and the strip's frame come down to the visible bottom half.
+// On a screen taller than the stage the bar and the band behind it come down to the visible bottom.
 void dressupScreen::placeBars() {
   piece(look().otherBar).setVisible(false);
   rt::Clip& shown = bar();

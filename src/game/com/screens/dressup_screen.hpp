@@ -11,7 +11,6 @@
 // rate panels and sends it the device back key as backClicked.
 
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -22,7 +21,6 @@
 
 namespace brisella {
 
-class CustomSliderHorizontal;
 class CustomSliderVertical;
 struct PersChoiceMap;
 struct WidthRow;
@@ -133,9 +131,7 @@ class dressupScreen : public rt::Clip {
   std::shared_ptr<rt::Clip> tool_;
   rt::Clip* pulsingSwatch_ = nullptr;
   std::string paintedKey_;
-  bool armed_ = false;
   bool waitingForMove_ = false;
-  bool following_ = false;
 
   bool leaving_ = false;
 };

@@ -28,8 +28,10 @@ bool isPaintedKey(const std::string& bare) {
   return std::find(painted.begin(), painted.end(), bare) != painted.end();
 }
 
+// Each screen shape is played with another of the three characters, so that every character's items
+// are reached too.
 struct Shape {
-  int width, height;
+  int width, height, pers;
 };
 
 class StudioArtTest : public DressupTest, public ::testing::WithParamInterface<Shape> {
@@ -67,10 +69,11 @@ TEST_P(StudioArtTest, EveryItemOfEveryCategoryCanBeReachedAndTapped) {
   for (const auto& key : DocumentStatics::myCookieElements->myElements) setCounter(key, allUnlocked);
   for (std::string mode : {"dressup", "makeup"}) {
     SCOPED_TRACE(mode);
-    enter(mode);
-    std::string letter = mode == "makeup" ? "A" : "";
+    int pers = GetParam().pers;
+    enter(mode, pers);
+    std::string letter = mode == "makeup" ? std::string(Repository::persLetter(pers)) : "";
     std::vector<std::string> bare;
-    for (const auto& key : mode == "makeup" ? Repository::MAKEUP_ARRAY1 : Repository::DRESSUP_ARRAY)
+    for (const auto& key : mode == "makeup" ? Repository::makeupArray(pers) : Repository::DRESSUP_ARRAY)
       bare.push_back(mode == "makeup" ? key.substr(0, key.size() - 1) : key);
     for (const std::string& category : bare) {
       open(category);
@@ -91,7 +94,7 @@ TEST_P(StudioArtTest, EveryItemOfEveryCategoryCanBeReachedAndTapped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, StudioArtTest,
-                         ::testing::Values(Shape{720, 1280}, Shape{1080, 2400}, Shape{768, 1024}),
+                         ::testing::Values(Shape{720, 1280, 1}, Shape{1080, 2400, 2}, Shape{768, 1024, 3}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/com/utils/public_methods.hpp"
@@ -236,6 +237,29 @@ TEST_F(DressupTest, AnItemTheArtLacksShowsNothingAndStaysSaved) {
   leaveStudio();
   EXPECT_EQ(saved("myPers1Dressup", "top"), 12);
   EXPECT_EQ(Repository::PERS1.item("top"), 12);
+}
+
+// A drag of the make-up bar that starts on a button is no tap; the dress-up bar takes it as one.
+TEST_F(DressupTest, ADragOnTheMakeupBarOpensNothing) {
+  for (auto [mode, button, opens] :
+       {std::tuple{"makeup", "eye", false}, std::tuple{"dressup", "shoes", true}}) {
+    SCOPED_TRACE(mode);
+    if (screen()) leaveStudio();
+    enter(mode);
+    std::string path = std::string(mode) + "Buttons/" + button;
+    auto aim = driver().finder().aim(*driver().finder().find(path));
+    ASSERT_TRUE(aim.point);
+    rt::Point at = *aim.point;
+    driver().press(std::to_string(at.x) + "," + std::to_string(at.y));
+    for (double dx : {8.0, 16.0, 24.0}) {
+      driver().move(std::to_string(at.x + dx) + "," + std::to_string(at.y));
+      wait(sim::Driver::frameMs);
+    }
+    driver().release();
+    wait(slideMs);
+    EXPECT_EQ(piece("bgSlider").visible(), opens);
+    EXPECT_EQ(plays("categorySound") > 0, opens);
+  }
 }
 
 }  // namespace
