@@ -27,6 +27,7 @@ struct dressupScreen::ModeLook {
 namespace {
 
 constexpr double bobHeight = 50;
+constexpr double tapTolerance = 10;  // how far the finger may move along the make-up bar in a tap
 constexpr double bobSeconds = 2;
 constexpr std::string_view categorySound = "categorySound";
 constexpr std::string_view barBackgrounds[] = {"dressupBgSlider", "makeupBgSlider"};
@@ -135,6 +136,12 @@ void dressupScreen::listen(bool on) {
   };
   for (auto name : {"dressupButtons", "makeupButtons"})
     subscribe(piece(name), rt::Listener(this, &dressupScreen::onBarTap));
+  rt::Listener pressOnMakeup(this, &dressupScreen::onMakeupPress);
+  if (on) {
+    piece("makeupButtons").addEventListener(rt::events::press, pressOnMakeup);
+  } else {
+    piece("makeupButtons").removeEventListener(rt::events::press, pressOnMakeup);
+  }
   subscribe(backButton(), rt::Listener(this, &dressupScreen::backClicked));
   subscribe(piece("moreGamesBtn"), rt::Listener(this, &dressupScreen::onMoreGames));
 }
@@ -153,8 +160,12 @@ void dressupScreen::onBarTap(rt::Event& event) {
   if (!button) return;
   // A drag of the make-up bar that starts on a button is no tap; the dress-up bar takes every click.
   auto* pointer = event.as<rt::PointerEvent>();
-  if (mode_ == Mode::Makeup && (!pointer || !tappedBar->tapCounts(*pointer))) return;
+  if (mode_ == Mode::Makeup && (!pointer || std::abs(pointer->stageX() - pressX_) > tapTolerance)) return;
   selectCategory(*tappedBar, *button);
+}
+
+void dressupScreen::onMakeupPress(rt::Event& event) {
+  if (auto* pointer = event.as<rt::PointerEvent>()) pressX_ = pointer->stageX();
 }
 
 void dressupScreen::selectCategory(rt::Clip& tappedBar, rt::Clip& button) {

@@ -54,6 +54,7 @@ class dressupScreen : public rt::Clip {
 
   // The bar of categories.
   void onBarTap(rt::Event& event);
+  void onMakeupPress(rt::Event& event);
   void selectCategory(rt::Clip& bar, rt::Clip& button);
 
   // The strip of items.
@@ -119,6 +120,7 @@ class dressupScreen : public rt::Clip {
   std::string currentCategoryKey_;  // the tapped button's name
   std::string currentCategory;      // the key with the letter
   rt::Clip* currentButton_ = nullptr;
+  double pressX_ = 0;     // where the finger last pressed on the make-up bar
   double itemScale_ = 1;  // of the last item of the strip
 
   int totalChecks = 0;       // ticks still to earn before the back button pulses
