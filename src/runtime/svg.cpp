@@ -40,6 +40,46 @@ RsvgRectangle viewportOf(RsvgHandle* handle) {
   return {0, 0, kNominalViewportWidth, kNominalViewportHeight};
 }
 
+// librsvg counts the origin into the ink rectangle of a drawing that holds a path of straight segments
+// only. Where the rectangle takes in the origin, the painted area is found on a raster of the drawing
+// instead: at most this many pixels on its long side and at most this many pixels per unit.
+constexpr double kTrimLongSide = 1024;
+constexpr double kTrimFinest = 4;
+
+// The part of `ink` that the drawing paints, to within a raster pixel; `ink` when it paints nothing.
+Rect paintedPart(RsvgHandle* handle, const RsvgRectangle& viewport, const Rect& ink) {
+  double scale = std::min(kTrimFinest, kTrimLongSide / std::max(ink.width, ink.height));
+  int w = std::max(1, static_cast<int>(std::ceil(ink.width * scale)));
+  int h = std::max(1, static_cast<int>(std::ceil(ink.height * scale)));
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+  cairo_t* cr = cairo_create(surface);
+  cairo_scale(cr, scale, scale);
+  cairo_translate(cr, -ink.x, -ink.y);
+  rsvg_handle_render_document(handle, cr, &viewport, nullptr);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  int stride = cairo_image_surface_get_stride(surface);
+  int left = w, top = h, right = -1, bottom = -1;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (data[y * stride + x] == 0) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  cairo_surface_destroy(surface);
+  if (right < 0) return ink;
+  // One raster pixel more on every side, so that nothing painted falls outside.
+  Rect painted{ink.x + (left - 1) / scale, ink.y + (top - 1) / scale, (right - left + 3) / scale,
+               (bottom - top + 3) / scale};
+  return painted.intersected(ink);
+}
+
+bool takesInOrigin(const Rect& r) {
+  return !r.empty() && r.x <= 0 && r.y <= 0 && r.right() >= 0 && r.bottom() >= 0;
+}
+
 }  // namespace
 
 SvgPiece::SvgPiece(std::string document, std::string where)
@@ -97,6 +137,11 @@ void SvgPiece::parse() const {
                                             nullptr);
         if (framed_) frame_ = bounds_;
       }
+    }
+    if (takesInOrigin(*bounds_)) {
+      RsvgRectangle area =
+          frame_ ? RsvgRectangle{frame_->x, frame_->y, frame_->width, frame_->height} : viewport;
+      bounds_ = paintedPart(handleOf(framed_ ? framed_ : handle_), area, *bounds_);
     }
   } else {
     problem_ = error ? error->message : "no geometry";

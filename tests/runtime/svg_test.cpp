@@ -52,6 +52,20 @@ TEST(SvgPiece, BoundsHoldStrokesAndSkipUnpaintedDefs) {
   EXPECT_EQ(piece.bounds(), (Rect{-2, -2, 24, 24}));
 }
 
+TEST(SvgPiece, BoundsOfStraightStrokesStayWhereTheyArePainted) {
+  // A path of straight segments alone: the ink rectangle librsvg reports for it reaches to the origin.
+  for (const std::string& path : {std::string("M100 300L200 300"), std::string("M100 280L200 320L150 330")}) {
+    SCOPED_TRACE(path);
+    SvgPiece piece(svg("", "<path d='" + path + "' fill='none' stroke='#000' stroke-width='4'/>"), "l:1");
+    Rect b = piece.bounds();
+    EXPECT_GT(b.x, 95);
+    EXPECT_GT(b.y, 270);
+    EXPECT_LT(b.right(), 215);  // the miter of the second path reaches past 206
+    EXPECT_LT(b.bottom(), 336);
+    EXPECT_EQ(alphaAt(piece, 0, 0), 0);
+  }
+}
+
 TEST(SvgPiece, HitsOnlyOnPaint) {
   SvgPiece ring(svg("", "<circle cx='0' cy='0' r='80' fill='none' stroke='#00f' stroke-width='20'/>"), "r:1");
   EXPECT_TRUE(ring.hits({80, 0}));
