@@ -1,9 +1,13 @@
 #include "game/com/screens/dressup_screen.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "game/com/data/repository.hpp"
 #include "game/com/pers/create_pers.hpp"
+#include "game/com/screens/dressup_warmup.hpp"
 #include "game/com/sounds/fx_sound.hpp"
 #include "game/com/utils/custom_slider_horizontal.hpp"
 #include "game/com/utils/custom_slider_vertical.hpp"
@@ -56,6 +60,8 @@ dressupScreen::dressupScreen() {
   addEventListener(rt::events::addedToStage, rt::Listener(this, &dressupScreen::onJoinStage));
 }
 
+dressupScreen::~dressupScreen() = default;
+
 PersChoiceMap& dressupScreen::choices() const {
   return Repository::persChoices(persIndex_);
 }
@@ -87,6 +93,22 @@ void dressupScreen::onJoinStage(rt::Event& /*event*/) {
   placeCharacter();
   if (mode_ == Mode::Dressup) bob(pers_->y());
   listen(true);
+  readItemsAhead();
+}
+
+// The strips' items and swatches, painted categories first: theirs are the slowest to read.
+void dressupScreen::readItemsAhead() {
+  std::vector<std::string> keys =
+      mode_ == Mode::Makeup ? Repository::makeupArray(persIndex_) : Repository::DRESSUP_ARRAY;
+  std::stable_partition(keys.begin(), keys.end(),
+                        [](const std::string& key) { return Repository::isPainted(key); });
+  std::vector<std::string> symbols;
+  const rt::Library& art = rt::Runtime::current().library();
+  for (const auto& key : keys) {
+    for (int number = 1; art.has(key + std::to_string(number)); ++number)
+      symbols.push_back(key + std::to_string(number));
+  }
+  warmup_ = std::make_unique<DrawingWarmup>(art, symbols);
 }
 
 // On a screen taller than the stage the bar and the band behind it come down to the visible bottom.
@@ -194,6 +216,7 @@ void dressupScreen::backClicked() {
 }
 
 void dressupScreen::leave() {
+  warmup_.reset();
   rt::tween::killAll();
   listen(false);
   arm(false);

@@ -22,6 +22,7 @@
 namespace brisella {
 
 class CustomSliderVertical;
+class DrawingWarmup;
 struct PersChoiceMap;
 struct WidthRow;
 
@@ -35,6 +36,7 @@ class dressupScreen : public rt::Clip {
   static std::shared_ptr<dressupScreen> create(rt::Action onComplete, rt::Action gotoVillage);
 
   dressupScreen();
+  ~dressupScreen() override;
 
   // Leaves for the village, from the menu's back button or the device back key; once.
   void backClicked();
@@ -50,6 +52,7 @@ class dressupScreen : public rt::Clip {
   void placeCharacter();
   void bob(double fromY);
   void listen(bool on);
+  void readItemsAhead();
   void onMoreGames();
 
   // The bar of categories.
@@ -136,6 +139,7 @@ class dressupScreen : public rt::Clip {
   bool waitingForMove_ = false;
 
   bool leaving_ = false;
+  std::unique_ptr<DrawingWarmup> warmup_;
 };
 
 }  // namespace brisella
