@@ -54,6 +54,7 @@ void codeIgniter::routeBack() {
       {"villageScreen", &codeIgniter::showVillageQuit},
       {"dressupScreen", &codeIgniter::backOnDressup},
       {"quitScreen", nullptr},
+      {"playerSelectScreen", &codeIgniter::backOnPlayerSelect},
   };
   auto row = routes.find(Repository::GAME_STATE);
   if (row != routes.end() && row->second) (this->*row->second)();
