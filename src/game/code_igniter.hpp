@@ -23,6 +23,7 @@ namespace brisella {
 class playerSelectScreen;
 class introScreen;
 class villageScreen;
+class dressupScreen;
 
 class codeIgniter : public rt::Container, public IgniterStatics {
  public:
@@ -116,6 +117,7 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   void showVillageQuit();
   void onVillageQuitTap(rt::Event& event);
   void destroyVillageScreen();
+  void backOnDressup();
   void closeQuitDialog();
   void setVolumes();
   // Stands in for the creator of a screen that this build does not have yet: the player comes back to
@@ -126,6 +128,7 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   std::shared_ptr<playerSelectScreen> myPlayerSelectScreen;
   // The screens that are up, one of each kind.
   std::shared_ptr<villageScreen> myVillageScreen;
+  std::shared_ptr<dressupScreen> myDressupScreen;
   std::shared_ptr<rt::Clip> myQuitConfirmScren;
   std::shared_ptr<rt::Clip> myRateScreen;
   bool shopIsOpen = false;

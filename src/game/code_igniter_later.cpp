@@ -11,10 +11,6 @@ void codeIgniter::returnToVillage() {
   rt::setTimeout(*this, 0, [this] { addVillage(); });
 }
 
-void codeIgniter::addDressupScreen() {
-  returnToVillage();
-}
-void codeIgniter::destroyDressupScreen() {}
 void codeIgniter::addPhotoScreen() {
   returnToVillage();
 }

@@ -229,9 +229,15 @@ TEST_F(VillageTest, AWalkToTheDressupHouseArrivesThereAndTheStudioFollows) {
   int collected = controller().garbageRequests();
   wait(villageScreen::leaveAfterArrivalMs - villageScreen::coverAfterArrivalMs -
        villageScreen::trailAfterCoverMs);
-  ASSERT_NE(controller().village(), first) << "the studio's stand-in brings a new village";
+  EXPECT_EQ(controller().village(), nullptr);
+  EXPECT_EQ(Repository::GAME_STATE, "dressupScreen") << "the studio follows";
   EXPECT_EQ(controller().garbageRequests(), collected + 2);
   EXPECT_FALSE(Repository::isSelected);
+  wait(codeIgniter::leaveMs);  // the studio's curtain opens
+  back();                      // out of the studio, back to a new village
+  wait(codeIgniter::leaveMs + 100);
+  ASSERT_NE(controller().village(), nullptr);
+  EXPECT_NE(controller().village(), first);
   EXPECT_EQ(path().currentFrameLabel(), "dressup") << "she rests at the studio on the next visit";
   EXPECT_EQ(Repository::lastFrame, path().currentFrame());
 }
