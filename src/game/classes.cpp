@@ -3,6 +3,7 @@
 #include "game/clips/photo_flare.hpp"
 #include "game/clips/symbol47_1562.hpp"
 #include "game/com/particle_effect/star_burst.hpp"
+#include "game/com/screens/decoration_screen.hpp"
 #include "game/com/screens/intro_screen.hpp"
 #include "game/com/utils/basic_buton.hpp"
 #include "game/com/utils/custom_slider_horizontal.hpp"
@@ -28,6 +29,7 @@ void bindClasses() {
   rt::Library::bindClass<tranzitionAnim>("tranzitionAnim");
   rt::Library::bindClass<StarOn>("StarOn");
   rt::Library::bindClass<StarAnim>("StarAnim");
+  rt::Library::bindClass<decorationScreen>("decorationScreen");
 }
 
 }  // namespace brisella

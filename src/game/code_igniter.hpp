@@ -21,6 +21,7 @@
 namespace brisella {
 
 class introScreen;
+class decorationScreen;
 
 class codeIgniter : public rt::Container, public IgniterStatics {
  public:
@@ -109,6 +110,8 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   void showVillageQuit();
   void onVillageQuitTap(rt::Event& event);
   void destroyVillageScreen();
+  void backOnDecoration();
+  void backOnDecorationDone();
   void closeQuitDialog();
   void setVolumes();
   // Stands in for the creator of a screen that this build does not have yet: the player comes back to
@@ -118,6 +121,7 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   std::shared_ptr<introScreen> myIntroScreen;
   // The screens that are up, one of each kind.
   std::shared_ptr<rt::Clip> myVillageScreen;
+  std::shared_ptr<decorationScreen> myDecorationScreen;
   std::shared_ptr<rt::Clip> myQuitConfirmScren;
   std::shared_ptr<rt::Clip> myRateScreen;
   bool shopIsOpen = false;

@@ -52,6 +52,8 @@ void codeIgniter::routeBack() {
       {"introScreen", &codeIgniter::backOnTitle},
       {"villageScreen", &codeIgniter::showVillageQuit},
       {"quitScreen", nullptr},
+      {"decorationGame", &codeIgniter::backOnDecoration},
+      {"decorationGameDone", &codeIgniter::backOnDecorationDone},
   };
   auto row = routes.find(Repository::GAME_STATE);
   if (row != routes.end() && row->second) (this->*row->second)();
