@@ -34,8 +34,8 @@ void decorationScreen::onFlareDone() {
 }
 
 void decorationScreen::saveClicked() {
-  bool saved = saveJpg::snapshot(
-      *this, {&part("menuBtn"), &part("moreGamesBtn"), &part("saveBtnn"), notice()});
+  bool saved =
+      saveJpg::snapshot(*this, {&part("menuBtn"), &part("moreGamesBtn"), &part("saveBtnn"), notice()});
   showNotice(saved);
 }
 

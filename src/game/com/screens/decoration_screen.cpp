@@ -83,8 +83,8 @@ void decorationScreen::turnControlsOn() {
       rt::events::tap, rt::Listener(this, &decorationScreen::onMenuBack));
   part(barName).addEventListener(rt::events::tap, rt::Listener(this, &decorationScreen::onBarTap));
   part("saveBtnn").addEventListener(rt::events::tap, rt::Listener(this, &decorationScreen::onSaveClicked));
-  part("recicleBtn").addEventListener(rt::events::tap,
-                                      rt::Listener(this, &decorationScreen::removeAllStickers));
+  part("recicleBtn")
+      .addEventListener(rt::events::tap, rt::Listener(this, &decorationScreen::removeAllStickers));
   part("backBtn").addEventListener(rt::events::tap, rt::Listener(this, &decorationScreen::onModeTap));
 }
 
@@ -228,7 +228,8 @@ void decorationScreen::backClicked() {
   leaving_ = true;
   part("menuBtn").require<rt::Clip>("backBtn").removeEventListener(
       rt::events::tap, rt::Listener(this, &decorationScreen::onMenuBack));
-  part("moreGamesBtn").removeEventListener(rt::events::tap, rt::Listener(this, &decorationScreen::onMoreGames));
+  part("moreGamesBtn")
+      .removeEventListener(rt::events::tap, rt::Listener(this, &decorationScreen::onMoreGames));
   part("transitionAnim").gotoAndPlay("fadeIn");
   leaveTimeout_ = rt::setTimeout(*this, leaveMs, [this] { leave(); });
 }
