@@ -20,8 +20,8 @@ class DecorationSave : public DecorationTest {
   }
   // The screen as it shows, drawn as the gallery's pictures are, with the notice left out.
   std::unique_ptr<rt::BitmapData> drawn() {
-    auto picture = std::make_unique<rt::BitmapData>(saveJpg::pictureWidth, saveJpg::pictureHeight, false,
-                                                    0xffffffff);
+    auto picture =
+        std::make_unique<rt::BitmapData>(saveJpg::pictureWidth, saveJpg::pictureHeight, false, 0xffffffff);
     rt::Clip* notice = screen().notice();
     if (notice) notice->setVisible(false);
     picture->draw(screen());

@@ -44,7 +44,8 @@ TEST_F(DecorationTest, EachKindOfPartIsExchangedAndAtMostOneOfAKindShows) {
   tap("mySlider/topGem1");
   EXPECT_EQ(shownParts(), (Names{"topTiara1", "bottomTiara1", "topGem1"}));
   tap("mySlider/topGem1");
-  EXPECT_EQ(shownParts(), (Names{"topTiara1", "bottomTiara1", "topGem1"})) << "the same again changes nothing";
+  EXPECT_EQ(shownParts(), (Names{"topTiara1", "bottomTiara1", "topGem1"}))
+      << "the same again changes nothing";
   EXPECT_EQ(plays("elemSound"), 3);
 
   choose("topTiara");
@@ -88,8 +89,10 @@ TEST_F(DecorationTest, ANewPieceLandsOnTheCrownAboveTheOthersAndCanBeDraggedAtOn
   EXPECT_EQ(tiara().getChildIndex(*added[1]), tiara().numChildren() - 1);
   EXPECT_EQ(plays("elemSound"), 0) << "adding a piece is silent";
   // Both at the middle of the tiara's bounds, which lies on the crown that shows.
-  rt::Rect crown = tiara().require<rt::Clip>("topTiara1").getBounds(nullptr).united(
-      tiara().require<rt::Clip>("bottomTiara1").getBounds(nullptr));
+  rt::Rect crown = tiara()
+                       .require<rt::Clip>("topTiara1")
+                       .getBounds(nullptr)
+                       .united(tiara().require<rt::Clip>("bottomTiara1").getBounds(nullptr));
   for (rt::Clip* piece : added) {
     rt::Point at = piece->localToGlobal({0, 0});
     EXPECT_NEAR(at.x, 360, 0.5);
@@ -186,7 +189,8 @@ TEST_F(DecorationTest, TheFinishedViewMovesTheWholeTiaraAndEditingPutsItBack) {
   auto pressed = driver().press("tiara/stickerTiara5");
   ASSERT_TRUE(pressed.ok);
   wait(frameMs);
-  driver().move(std::to_string(double(pressed.data["x"]) + 50) + "," + std::to_string(double(pressed.data["y"]) + 120));
+  driver().move(std::to_string(double(pressed.data["x"]) + 50) + "," +
+                std::to_string(double(pressed.data["y"]) + 120));
   wait(frameMs * 2);
   driver().release();
   EXPECT_NEAR(tiara().x(), decorationScreen::donePlace.x + 50, 1);
