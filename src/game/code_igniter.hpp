@@ -20,6 +20,7 @@
 
 namespace brisella {
 
+class playerSelectScreen;
 class introScreen;
 class villageScreen;
 class decorationScreen;
@@ -108,6 +109,8 @@ class codeIgniter : public rt::Container, public IgniterStatics {
 
   // The back key's answers.
   void routeBack();
+  // The back key on the character select: the cover, then the screen's own leave.
+  void backOnPlayerSelect();
   void backOnTitle();
   void showQuitScreen();
   void onTitleQuitTap(rt::Event& event);
@@ -123,6 +126,7 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   void returnToVillage();
 
   std::shared_ptr<introScreen> myIntroScreen;
+  std::shared_ptr<playerSelectScreen> myPlayerSelectScreen;
   // The screens that are up, one of each kind.
   std::shared_ptr<villageScreen> myVillageScreen;
   std::shared_ptr<decorationScreen> myDecorationScreen;

@@ -53,6 +53,7 @@ void codeIgniter::routeBack() {
       {"introScreen", &codeIgniter::backOnTitle},
       {"villageScreen", &codeIgniter::showVillageQuit},
       {"quitScreen", nullptr},
+      {"playerSelectScreen", &codeIgniter::backOnPlayerSelect},
       {"decorationGame", &codeIgniter::backOnDecoration},
       {"decorationGameDone", &codeIgniter::backOnDecorationDone},
   };

@@ -199,6 +199,10 @@ void drawCached(FrameContext& f, const Drawable& d, DisplayObject& owner, const 
       return;
     }
   }
+  if (!r && f.deferNew && f.rasterBudget <= 0) {
+    f.settling = true;
+    return;
+  }
   if (!r) {
     r = rasterise(f, d, sx, sy, at);
     if (!r) return;

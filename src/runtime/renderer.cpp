@@ -19,7 +19,7 @@ namespace rt {
 namespace {
 
 // Drawings larger than this many times the target's pixels are rasterised only where they can be seen.
-constexpr double kWholeRasterTargets = 4;
+constexpr double kWholeRasterTargets = 5;
 // Containers with at least this many drawings below them are shown from a layer while they only move.
 constexpr int kLayerLeaves = 6;
 // Drawings coming to rest are rasterised afresh up to this many times the target's pixels a frame.
@@ -202,6 +202,7 @@ class Walk {
     inner.nowMs = f_.nowMs;
     inner.rasterBudget = f_.rasterBudget;
     inner.layers = false;  // layers within layers would only hold the same pixels twice
+    inner.deferNew = !f_.exact;
     Matrix base = Matrix::translation(-x0, -y0) * Matrix::scaling(sx, sy);
     Walk(inner, box, base).contentOf(box, base);
     f_.rasterBudget = inner.rasterBudget;
@@ -209,6 +210,7 @@ class Walk {
     cairo_t* cr = cairo_create(r->surface);
     play(cr, r->surface, steps, all);
     cairo_destroy(cr);
+    r->findOpaqueArea();  // a layer that is a whole backdrop is copied, not blended
     r->version = signature;
     r->stamp = Raster::nextStamp();
     f_.cache.put({RasterKind::Layer, box.renderState()->id}, r);

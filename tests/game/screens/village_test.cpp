@@ -111,7 +111,12 @@ TEST_F(VillageTest, TheFirstVisitSweepsAcrossBeforeItTakesTapsAndLaterVisitsStar
   EXPECT_EQ(village().trail(), nullptr) << "no walk";
   EXPECT_EQ(plays(houseSound), 1);
   wait(villageScreen::leaveAfterArrivalMs + frameMs);
-  ASSERT_NE(controller().village(), first) << "the character select's stand-in brings a new village";
+  ASSERT_EQ(controller().village(), nullptr) << "the character select has come";
+  wait(1200);  // its curtain opens, and the player goes back as she came
+  back();
+  wait(codeIgniter::leaveMs + frameMs);
+  ASSERT_NE(controller().village(), nullptr);
+  ASSERT_NE(controller().village(), first);
   EXPECT_EQ(panorama().x(), -30) << "no sweep now: the panorama is where the player left it";
   EXPECT_EQ(path().currentFrameLabel(), "playerSelect");
   EXPECT_EQ(Repository::lastFrame, path().currentFrame());
