@@ -29,6 +29,7 @@ TEST_F(DecorationTest, OpensOnTheBandsWithTheFirstBandAndTopAndNoGem) {
     EXPECT_NEAR(strip().getChildAt(static_cast<int>(n))->height(), decorationScreen::itemHeight, 0.01);
   }
   EXPECT_EQ(strip().x(), 60) << "the strip rests at the game's own left limit";
+  EXPECT_EQ(strip().rightLimit(), 560 - strip().width()) << "its far end stops short of the bin";
   EXPECT_FALSE(part("saveBtnn").visible());
   EXPECT_FALSE(part("confirmPannel").visible());
 }
