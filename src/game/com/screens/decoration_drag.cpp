@@ -2,6 +2,8 @@
 // finished view, moved once a frame from where the finger last was; the bin opens its lid for a piece
 // held over it and takes the piece dropped there. The bin's tap asks before it clears every piece.
 
+#include <vector>
+
 #include "game/com/screens/decoration_screen.hpp"
 #include "game/com/sounds/fx_sound.hpp"
 #include "game/com/utils/tapped_button.hpp"

@@ -7,7 +7,6 @@
 // village creator, called in that order when the player leaves, and owns it.
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
