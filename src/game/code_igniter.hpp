@@ -24,6 +24,7 @@ class playerSelectScreen;
 class introScreen;
 class villageScreen;
 class dressupScreen;
+class decorationScreen;
 
 class codeIgniter : public rt::Container, public IgniterStatics {
  public:
@@ -118,6 +119,8 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   void onVillageQuitTap(rt::Event& event);
   void destroyVillageScreen();
   void backOnDressup();
+  void backOnDecoration();
+  void backOnDecorationDone();
   void closeQuitDialog();
   void setVolumes();
   // Stands in for the creator of a screen that this build does not have yet: the player comes back to
@@ -129,6 +132,7 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   // The screens that are up, one of each kind.
   std::shared_ptr<villageScreen> myVillageScreen;
   std::shared_ptr<dressupScreen> myDressupScreen;
+  std::shared_ptr<decorationScreen> myDecorationScreen;
   std::shared_ptr<rt::Clip> myQuitConfirmScren;
   std::shared_ptr<rt::Clip> myRateScreen;
   bool shopIsOpen = false;

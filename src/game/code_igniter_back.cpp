@@ -55,6 +55,8 @@ void codeIgniter::routeBack() {
       {"dressupScreen", &codeIgniter::backOnDressup},
       {"quitScreen", nullptr},
       {"playerSelectScreen", &codeIgniter::backOnPlayerSelect},
+      {"decorationGame", &codeIgniter::backOnDecoration},
+      {"decorationGameDone", &codeIgniter::backOnDecorationDone},
   };
   auto row = routes.find(Repository::GAME_STATE);
   if (row != routes.end() && row->second) (this->*row->second)();

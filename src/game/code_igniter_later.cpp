@@ -15,10 +15,6 @@ void codeIgniter::addPhotoScreen() {
   returnToVillage();
 }
 void codeIgniter::destroyPhotoScreen() {}
-void codeIgniter::addDecorationScreen() {
-  returnToVillage();
-}
-void codeIgniter::destroyDecorationScreen() {}
 void codeIgniter::addSpaScreen() {
   returnToVillage();
 }
