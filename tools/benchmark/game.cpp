@@ -104,6 +104,87 @@ void villageScrolling(benchmark::State& state) {
   b.report(state);
   state.counters["firstSweepWorstMs"] = firstSweep;
 }
+// Into the dress-up (or make-up) studio by the village: the panorama dragged to the house, then a tap.
+bool toStudio(GameBench& b, benchmark::State& state, const std::string& house) {
+  if (!b.toVillage(state)) return false;
+  if (house == "dressupBtn" &&
+      !b.play(state, {"press 650,1000", "move 550,1000", "wait 42", "move 450,1000", "wait 42",
+                      "move 350,1000", "wait 42", "move 250,1000", "wait 300", "release", "wait 200"}))
+    return false;
+  if (!b.play(state, {"tap " + house})) return false;
+  for (double ms = 0; ms < kArrivalMs; ms += kFrameMs) b.frame();
+  return true;
+}
+
+// Taps one target after another and times the frames of a while after each; the worst frame of all.
+void tapsAndWorstFrame(GameBench& b, benchmark::State& state, const std::vector<std::string>& targets,
+                       double settleMs) {
+  std::size_t next = 0;
+  double worst = 0;
+  for (auto _ : state) {
+    const std::string& target = targets[next++ % targets.size()];
+    double longest = b.frame([&] { b.host.driver->run("tap " + target); });
+    for (double ms = 0; ms < settleMs; ms += kFrameMs) longest = std::max(longest, b.frame());
+    worst = std::max(worst, longest);
+    state.SetIterationTime(longest / 1000);
+  }
+  state.counters["worstMs"] = worst;
+}
+
+// The dress-up studio at rest: the doll bobs.
+void dressupBobbing(benchmark::State& state) {
+  GameBench b;
+  if (!toStudio(b, state, "dressupBtn")) return;
+  b.frames.clear();
+  b.renders.clear();
+  for (auto _ : state) state.SetIterationTime(b.frame() / 1000);
+  b.report(state);
+}
+
+// Opening the categories of the dress-up bar one after another: the longest frame of each opening.
+void dressupOpeningCategories(benchmark::State& state) {
+  GameBench b;
+  if (!toStudio(b, state, "dressupBtn")) return;
+  tapsAndWorstFrame(
+      b, state,
+      {"dressupButtons/top", "dressupButtons/bottom", "dressupButtons/overtop", "dressupButtons/shoes",
+       "dressupButtons/bracelet", "dressupButtons/dress", "dressupButtons/tattoo"},
+      1500);
+}
+
+// Choosing the free dresses one after another: the longest frame of each choice.
+void dressupChoosingItems(benchmark::State& state) {
+  GameBench b;
+  if (!toStudio(b, state, "dressupBtn") || !b.play(state, {"tap dressupButtons/dress", "wait 1500"})) return;
+  tapsAndWorstFrame(b, state, {"mySlider/dress4", "mySlider/dress2", "mySlider/dress5", "mySlider/dress3"},
+                    1000);
+}
+
+// The make-up studio zooming in to the lips and out to the hair, frame by frame.
+void makeupZoom(benchmark::State& state) {
+  GameBench b;
+  if (!toStudio(b, state, "makeupBtn")) return;
+  if (!b.play(state, {"press 600,1218", "move 500,1218", "wait 42", "move 400,1218", "wait 42",
+                      "move 300,1218", "wait 42", "move 200,1218", "wait 42", "release", "wait 1500"}))
+    return;
+  b.frames.clear();
+  b.renders.clear();
+  const std::string targets[] = {"makeupButtons/lips", "makeupButtons/hair"};
+  int next = 0, frames = 0;
+  for (auto _ : state) {
+    if (frames++ % 36 == 0) {
+      state.SetIterationTime(b.frame([&] { b.host.driver->run("tap " + targets[next++ % 2]); }) / 1000);
+    } else {
+      state.SetIterationTime(b.frame() / 1000);
+    }
+  }
+  b.report(state);
+}
+
 }  // namespace
 
+BENCHMARK(dressupBobbing)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(240);
+BENCHMARK(dressupOpeningCategories)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(14);
+BENCHMARK(dressupChoosingItems)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
+BENCHMARK(makeupZoom)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(288);
 BENCHMARK(villageScrolling)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(240);
