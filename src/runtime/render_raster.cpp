@@ -60,6 +60,19 @@ bool resting(DisplayObject& owner, double sx, double sy, double now) {
   return now - st.restingSince >= kRestMs;
 }
 
+// Whether the drawing is turning on the target: its angle changed within the last moments. A turning
+// picture is shown unfiltered, which costs a fraction as much as a filtered turn and, in motion, looks
+// the same; once it rests it is filtered again.
+bool turning(DisplayObject& owner, const Matrix& m, double now) {
+  RenderState& st = owner.renderState(true);
+  double angle = std::atan2(m.b, m.a);
+  if (angle != st.shownAngle) {
+    st.shownAngle = angle;
+    st.turnedAt = now;
+  }
+  return now - st.turnedAt < kRestMs;
+}
+
 void paintInto(Raster& r, const Drawable& d, bool clearFirst) {
   cairo_t* cr = cairo_create(r.surface);
   if (clearFirst) {
@@ -161,7 +174,8 @@ void emit(FrameContext& f, cairo_surface_t* pixels, std::shared_ptr<const void> 
 
 // Records a raster under the drawing's matrix. A raster made for this very size (`exact`) lands pixel
 // for pixel where the matrix keeps axes, though its scale was rounded to a step.
-void emitRaster(FrameContext& f, const RasterPtr& r, const Matrix& m, double alpha, bool exact) {
+void emitRaster(FrameContext& f, const RasterPtr& r, const Matrix& m, double alpha, bool exact,
+                bool smooth = true) {
   Matrix toDevice = m * Matrix::scaling(1 / r->sx, 1 / r->sy) * Matrix::translation(r->x0, r->y0);
   std::optional<Rect> opaqueArea;
   if (exact && m.axisAligned()) {
@@ -173,7 +187,7 @@ void emitRaster(FrameContext& f, const RasterPtr& r, const Matrix& m, double alp
   }
   // A raster of another size stands in only while the size changes, for a few frames: it is scaled
   // without filtering, which costs a fraction as much, as the stage's low quality allows.
-  emit(f, r->surface, r, r->stamp, toDevice, alpha, exact, opaqueArea);
+  emit(f, r->surface, r, r->stamp, toDevice, alpha, exact && smooth, opaqueArea);
 }
 
 }  // namespace
@@ -212,7 +226,7 @@ void drawCached(FrameContext& f, const Drawable& d, DisplayObject& owner, const 
     f.cache.dropOtherVersions(d.source, d.version);  // rasters of an older drawing are of no more use
     f.cache.put(d.source, r);
   }
-  emitRaster(f, r, m, alpha, true);
+  emitRaster(f, r, m, alpha, true, m.axisAligned() || f.exact || !turning(owner, m, f.nowMs));
 }
 
 void drawPicture(FrameContext& f, const std::shared_ptr<BitmapData>& picture, bool smooth, const Matrix& m,
@@ -225,8 +239,8 @@ void drawPicture(FrameContext& f, const std::shared_ptr<BitmapData>& picture, bo
        smooth && f.smoothing, opaqueArea);
 }
 
-void drawLayer(FrameContext& f, const RasterPtr& layer, const Matrix& m, double alpha) {
-  emitRaster(f, layer, m, alpha, true);
+void drawLayer(FrameContext& f, const RasterPtr& layer, DisplayObject& owner, const Matrix& m, double alpha) {
+  emitRaster(f, layer, m, alpha, true, m.axisAligned() || f.exact || !turning(owner, m, f.nowMs));
 }
 
 bool drawLayerStandIn(FrameContext& f, SourceKey layer, std::uint64_t version, const Matrix& m,

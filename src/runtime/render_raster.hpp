@@ -55,7 +55,7 @@ void drawCached(FrameContext& f, const Drawable& d, DisplayObject& owner, const 
 void drawPicture(FrameContext& f, const std::shared_ptr<BitmapData>& picture, bool smooth, const Matrix& m,
                  double alpha);
 // Shows a layer raster made at the size that the matrix shows it at.
-void drawLayer(FrameContext& f, const RasterPtr& layer, const Matrix& m, double alpha);
+void drawLayer(FrameContext& f, const RasterPtr& layer, DisplayObject& owner, const Matrix& m, double alpha);
 // Shows a layer of the subtree made at a near size, while its size changes; false when there is none.
 bool drawLayerStandIn(FrameContext& f, SourceKey layer, std::uint64_t version, const Matrix& m, double alpha);
 // Whether the object's shown size has rested long enough to be rasterised afresh; notes a new size.

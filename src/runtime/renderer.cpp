@@ -187,7 +187,7 @@ class Walk {
       r = makeLayer(box, sx, sy, st->signature);
       if (!r) return false;
     }
-    drawLayer(f_, r, m, alpha);
+    drawLayer(f_, r, box, m, alpha);
     ++f_.stats.layered;
     return true;
   }

@@ -23,6 +23,8 @@ struct RenderState {
   double shownScaleX = 0;       // pixels per unit at which the object showed last
   double shownScaleY = 0;
   double restingSince = 0;              // device ms at which that size was first seen
+  double shownAngle = 0;                // of the drawing on the target, in radians, when last drawn
+  double turnedAt = -1e18;              // when that angle last changed
   std::uint64_t signature = 0;          // of what the children draw, this frame
   std::uint64_t previousSignature = 0;  // the same, the frame before
   int leaves = 0;                       // drawings shown below the object
