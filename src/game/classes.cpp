@@ -1,9 +1,11 @@
 #include "game/classes.hpp"
 
 #include "game/clips/photo_flare.hpp"
+#include "game/clips/symbol13_2214.hpp"
 #include "game/clips/symbol47_1562.hpp"
 #include "game/com/particle_effect/star_burst.hpp"
 #include "game/com/screens/intro_screen.hpp"
+#include "game/com/screens/village_screen.hpp"
 #include "game/com/utils/basic_buton.hpp"
 #include "game/com/utils/custom_slider_horizontal.hpp"
 #include "game/com/utils/custom_slider_vertical.hpp"
@@ -28,6 +30,8 @@ void bindClasses() {
   rt::Library::bindClass<tranzitionAnim>("tranzitionAnim");
   rt::Library::bindClass<StarOn>("StarOn");
   rt::Library::bindClass<StarAnim>("StarAnim");
+  rt::Library::bindClass<villageScreen>("villageScreen");
+  rt::Library::bindClass<Symbol13_2214>("Symbol13_2214");
 }
 
 }  // namespace brisella

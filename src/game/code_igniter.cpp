@@ -124,13 +124,4 @@ void codeIgniter::destroyIntro() {
   collectGarbage();
 }
 
-void codeIgniter::addVillage() {
-  if (myVillageScreen) return;
-  // The village arrives with its own screen: its creator makes it here with its thirteen callbacks and
-  // listens to it for the shop, the rate panel and "showInterstitial".
-  rt::log("the village is not in this build yet");
-}
-
-void codeIgniter::destroyVillage() {}
-
 }  // namespace brisella

@@ -21,6 +21,7 @@
 namespace brisella {
 
 class introScreen;
+class villageScreen;
 
 class codeIgniter : public rt::Container, public IgniterStatics {
  public:
@@ -71,6 +72,7 @@ class codeIgniter : public rt::Container, public IgniterStatics {
 
   // What is up, for the tests and the driver.
   introScreen* titleScreen() const { return myIntroScreen.get(); }
+  villageScreen* village() const { return myVillageScreen.get(); }
   rt::Clip* quitDialog() const { return myQuitConfirmScren.get(); }
   rt::Clip* rateScreen() const { return myRateScreen.get(); }
   bool shopOpen() const { return shopIsOpen; }
@@ -93,6 +95,8 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   // Listens on a screen for its requests of the shop and rate panels, or stops.
   void listenForPanels(rt::EventDispatcher& screen, bool shop, bool rate);
   void stopListening(rt::EventDispatcher& screen);
+  // Each arrival in the village ends with a request for an interstitial ad.
+  void onVillageInterstitial();
 
   // Panels on the stage.
   void openShopScreen();
@@ -117,7 +121,7 @@ class codeIgniter : public rt::Container, public IgniterStatics {
 
   std::shared_ptr<introScreen> myIntroScreen;
   // The screens that are up, one of each kind.
-  std::shared_ptr<rt::Clip> myVillageScreen;
+  std::shared_ptr<villageScreen> myVillageScreen;
   std::shared_ptr<rt::Clip> myQuitConfirmScren;
   std::shared_ptr<rt::Clip> myRateScreen;
   bool shopIsOpen = false;

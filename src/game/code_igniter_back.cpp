@@ -6,6 +6,7 @@
 
 #include "game/code_igniter.hpp"
 #include "game/com/data/repository.hpp"
+#include "game/com/screens/village_screen.hpp"
 #include "game/com/sounds/fx_sound.hpp"
 #include "game/com/sounds/music_sound.hpp"
 #include "game/com/utils/tapped_button.hpp"
@@ -113,14 +114,9 @@ void codeIgniter::onVillageQuitTap(rt::Event& event) {
 void codeIgniter::destroyVillageScreen() {
   rt::clearTimeout(myTimer);
   myTimer = 0;
-  // The village's own teardown comes with the village; its remove callback follows here.
-  if (myVillageScreen) {
-    stopListening(*myVillageScreen);
-    removeChild(*myVillageScreen);
-    myVillageScreen.reset();
-  }
+  if (myVillageScreen) myVillageScreen->destroyVillage();
+  destroyVillage();
   addIntroScreen();
-  collectGarbage();
 }
 
 void codeIgniter::closeQuitDialog() {

@@ -5,7 +5,10 @@
 #include <iterator>
 #include <vector>
 
+#include "game/code_igniter.hpp"
 #include "game/com/data/repository.hpp"
+#include "game/com/screens/village_screen.hpp"
+#include "game/document_class.hpp"
 #include "game/document_statics.hpp"
 #include "game/settings.hpp"
 #include "game/start.hpp"
@@ -46,7 +49,27 @@ bool confirmsQuittingTheApp(const rt::DisplayObject& object) {
   return false;
 }
 
-void hookGame(Driver& driver) {
+brisella::villageScreen* villageUp(rt::Stage& stage) {
+  for (const auto& child : stage.children()) {
+    auto* document = dynamic_cast<brisella::DocumentClass*>(child.get());
+    if (document && document->myCodeIgniter) return document->myCodeIgniter->village();
+  }
+  return nullptr;
+}
+
+// The two screens that no house leads to are reached from the village.
+Driver::Result openFromVillage(rt::Stage& stage, std::string_view screen) {
+  auto* village = villageUp(stage);
+  if (!village || brisella::Repository::GAME_STATE != "villageScreen")
+    return Driver::Result::fail("open works from the village");
+  rt::DeliveryScope scope;  // the village removes itself on the way
+  if (!village->leaveForUnreachable(screen))
+    return Driver::Result::fail("the village cannot open " + std::string(screen) + " now");
+  return {};
+}
+
+void hookGame(Driver& driver, rt::Stage& stage) {
+  driver.hooks.open = [&stage](std::string_view screen) { return openFromVillage(stage, screen); };
   driver.hooks.state = [] {
     nlohmann::json state = brisella::Repository::values();
     state["myFreeElements"] = brisella::DocumentStatics::myFreeElements;
@@ -108,7 +131,7 @@ GameHost::GameHost(PlayOptions options)
       phone.audio.add(entry.path().stem().string(), oggLengthMs(entry.path()));
   }
   driver = std::make_unique<Driver>(phone, *runtime, options.site ? nullptr : &site, options.seed);
-  hookGame(*driver);
+  hookGame(*driver, runtime->stage());
   brisella::startGame(*runtime, settings);
   phone.settle();
 }
