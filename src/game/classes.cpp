@@ -4,6 +4,7 @@
 #include "game/clips/symbol13_2214.hpp"
 #include "game/clips/symbol47_1562.hpp"
 #include "game/com/particle_effect/star_burst.hpp"
+#include "game/com/screens/dressup_screen.hpp"
 #include "game/com/screens/intro_screen.hpp"
 #include "game/com/screens/village_screen.hpp"
 #include "game/com/utils/basic_buton.hpp"
@@ -32,6 +33,7 @@ void bindClasses() {
   rt::Library::bindClass<StarAnim>("StarAnim");
   rt::Library::bindClass<villageScreen>("villageScreen");
   rt::Library::bindClass<Symbol13_2214>("Symbol13_2214");
+  rt::Library::bindClass<dressupScreen>("dressupScreen");
 }
 
 }  // namespace brisella

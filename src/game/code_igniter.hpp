@@ -22,6 +22,7 @@ namespace brisella {
 
 class introScreen;
 class villageScreen;
+class dressupScreen;
 
 class codeIgniter : public rt::Container, public IgniterStatics {
  public:
@@ -113,6 +114,7 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   void showVillageQuit();
   void onVillageQuitTap(rt::Event& event);
   void destroyVillageScreen();
+  void backOnDressup();
   void closeQuitDialog();
   void setVolumes();
   // Stands in for the creator of a screen that this build does not have yet: the player comes back to
@@ -122,6 +124,7 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   std::shared_ptr<introScreen> myIntroScreen;
   // The screens that are up, one of each kind.
   std::shared_ptr<villageScreen> myVillageScreen;
+  std::shared_ptr<dressupScreen> myDressupScreen;
   std::shared_ptr<rt::Clip> myQuitConfirmScren;
   std::shared_ptr<rt::Clip> myRateScreen;
   bool shopIsOpen = false;

@@ -52,6 +52,7 @@ void codeIgniter::routeBack() {
   static const std::map<std::string, Route, std::less<>> routes = {
       {"introScreen", &codeIgniter::backOnTitle},
       {"villageScreen", &codeIgniter::showVillageQuit},
+      {"dressupScreen", &codeIgniter::backOnDressup},
       {"quitScreen", nullptr},
   };
   auto row = routes.find(Repository::GAME_STATE);

@@ -15,10 +15,6 @@ void codeIgniter::addPlayerSelect() {
   returnToVillage();
 }
 void codeIgniter::destroyIntroPlayerSelectScreen() {}
-void codeIgniter::addDressupScreen() {
-  returnToVillage();
-}
-void codeIgniter::destroyDressupScreen() {}
 void codeIgniter::addPhotoScreen() {
   returnToVillage();
 }

@@ -49,8 +49,14 @@ rt::Clip* paintHolder(rt::Clip& pers, std::string_view paintedKey) {
   return pers.child<rt::Clip>(std::string(paintedKey) + std::string(kHolderSuffix));
 }
 
+// The art gives a holder its extent; paint that strayed beyond it counts for the holder's size but must
+// not widen the area where paint shows.
 void clipHolder(rt::Clip& holder) {
-  holder.setScrollRect(rt::Rect{0, 0, holder.width(), holder.height()});
+  if (const auto& extent = holder.extent()) {
+    holder.setScrollRect(rt::Rect{0, 0, extent->width, extent->height});
+  } else {
+    holder.setScrollRect(rt::Rect{0, 0, holder.width(), holder.height()});
+  }
 }
 
 void createPers(rt::Clip& pers, int character, PersDressing how) {

@@ -20,7 +20,8 @@ void createPers(rt::Clip& pers, int character, PersDressing how);
 // The holder of a painted key ("lipsA" gives the child "lipsAHolder"), or null when the clip has none.
 rt::Clip* paintHolder(rt::Clip& pers, std::string_view paintedKey);
 
-// Cuts what a holder shows to its own extent: the rectangle from its origin with its width and height.
+// Cuts what a holder shows to its own extent: the rectangle from its origin with the width and height
+// that the art gives it (without an extent in the art, its width and height).
 void clipHolder(rt::Clip& holder);
 
 }  // namespace brisella
