@@ -6,6 +6,7 @@
 #include "game/com/particle_effect/star_burst.hpp"
 #include "game/com/screens/dressup_screen.hpp"
 #include "game/com/screens/intro_screen.hpp"
+#include "game/com/screens/photo_screen.hpp"
 #include "game/com/screens/village_screen.hpp"
 #include "game/com/utils/basic_buton.hpp"
 #include "game/com/utils/custom_slider_horizontal.hpp"
@@ -34,6 +35,7 @@ void bindClasses() {
   rt::Library::bindClass<villageScreen>("villageScreen");
   rt::Library::bindClass<Symbol13_2214>("Symbol13_2214");
   rt::Library::bindClass<dressupScreen>("dressupScreen");
+  rt::Library::bindClass<photoScreen>("photoScreen");
 }
 
 }  // namespace brisella

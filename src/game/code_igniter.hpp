@@ -23,6 +23,7 @@ namespace brisella {
 class introScreen;
 class villageScreen;
 class dressupScreen;
+class photoScreen;
 
 class codeIgniter : public rt::Container, public IgniterStatics {
  public:
@@ -115,6 +116,7 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   void onVillageQuitTap(rt::Event& event);
   void destroyVillageScreen();
   void backOnDressup();
+  void backOnPhoto();
   void closeQuitDialog();
   void setVolumes();
   // Stands in for the creator of a screen that this build does not have yet: the player comes back to
@@ -125,6 +127,7 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   // The screens that are up, one of each kind.
   std::shared_ptr<villageScreen> myVillageScreen;
   std::shared_ptr<dressupScreen> myDressupScreen;
+  std::shared_ptr<photoScreen> myPhotoScreen;
   std::shared_ptr<rt::Clip> myQuitConfirmScren;
   std::shared_ptr<rt::Clip> myRateScreen;
   bool shopIsOpen = false;

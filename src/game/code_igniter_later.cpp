@@ -15,10 +15,6 @@ void codeIgniter::addPlayerSelect() {
   returnToVillage();
 }
 void codeIgniter::destroyIntroPlayerSelectScreen() {}
-void codeIgniter::addPhotoScreen() {
-  returnToVillage();
-}
-void codeIgniter::destroyPhotoScreen() {}
 void codeIgniter::addDecorationScreen() {
   returnToVillage();
 }
