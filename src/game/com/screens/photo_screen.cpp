@@ -68,7 +68,8 @@ bool photoScreen::isPers(const rt::DisplayObject& child) {
 
 void photoScreen::onJoinStage(rt::Event& /*event*/) {
   removeEventListener(rt::events::addedToStage, rt::Listener(this, &photoScreen::onJoinStage));
-  if (IgniterStatics::myTrackManager) IgniterStatics::myTrackManager->trackScreen(Repository::GAME_ID + "/photo");
+  if (IgniterStatics::myTrackManager)
+    IgniterStatics::myTrackManager->trackScreen(Repository::GAME_ID + "/photo");
   piece("transitionAnim").gotoAndPlay("fadeOut");
   placeBottomRow();
   // Two-finger gestures are always recognised by the runtime; nothing to switch here.
@@ -146,12 +147,15 @@ void photoScreen::bob(rt::DisplayObject& one, double fromY) {
   std::weak_ptr<rt::DisplayObject> weak = one.self();
   rt::tween::to(one, how.riseSeconds,
                 {.y = fromY - how.height, .onComplete = rt::Action(*this, [this, weak, fromY] {
-                   auto target = weak.lock();
-                   if (!target) return;
-                   rt::tween::to(*target, fallSeconds, {.y = fromY, .onComplete = rt::Action(*this, [this, weak] {
-                                                          if (auto again = weak.lock()) bob(*again, again->y());
-                                                        })});
-                 })});
+                                            auto target = weak.lock();
+                                            if (!target) return;
+                                            rt::tween::to(
+                                                *target, fallSeconds,
+                                                {.y = fromY, .onComplete = rt::Action(*this, [this, weak] {
+                                                               if (auto again = weak.lock())
+                                                                 bob(*again, again->y());
+                                                             })});
+                                          })});
 }
 
 void photoScreen::onToggleTap(rt::Event& event) {
@@ -173,8 +177,13 @@ void photoScreen::backClicked() {
   Repository::GAME_STATE = "quitScreen";
   IgniterStatics::hideBanner();
   quitDialog_ = rt::Runtime::current().library().create(quitDialogSymbol);
-  addChild(quitDialog_);
+  raise(*quitDialog_);
   quitDialog_->addEventListener(rt::events::tap, rt::Listener(this, &photoScreen::onQuitTap));
+}
+
+void photoScreen::raise(rt::DisplayObject& panel) {
+  addChild(panel);
+  addChild(piece("transitionAnim"));
 }
 
 void photoScreen::onQuitTap(rt::Event& event) {

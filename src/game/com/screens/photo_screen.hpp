@@ -22,13 +22,13 @@ class CustomSliderHorizontal;
 class photoScreen : public rt::Clip {
  public:
   static constexpr const char* symbol = "photoScreen";
-  static constexpr double leaveMs = 3000;           // the cover before the village comes
-  static constexpr double noticeMs = 3000;          // the saved-picture notice stays, then fades
-  static constexpr double minScale = 0.3;           // a pinch keeps a fairy within these scales
+  static constexpr double leaveMs = 3000;   // the cover before the village comes
+  static constexpr double noticeMs = 3000;  // the saved-picture notice stays, then fades
+  static constexpr double minScale = 0.3;   // a pinch keeps a fairy within these scales
   static constexpr double maxScale = 1;
-  static constexpr double newStickerX = 376;        // where a sticker from the strip lands
+  static constexpr double newStickerX = 376;  // where a sticker from the strip lands
   static constexpr double newStickerY = 756;
-  static constexpr double lidOpenY = -100;          // the bin's lid, lifted and resting
+  static constexpr double lidOpenY = -100;  // the bin's lid, lifted and resting
   static constexpr double lidClosedY = -41;
   static constexpr double lidSeconds = 0.5;
 
@@ -92,6 +92,9 @@ class photoScreen : public rt::Clip {
   void saveClicked();
   void showNotice(bool saved);
   void endNotice();
+
+  // Puts a panel on top of the studio, under the curtain, which covers everything when the studio leaves.
+  void raise(rt::DisplayObject& panel);
 
   rt::Clip& piece(std::string_view name) const { return require<rt::Clip>(name); }
   rt::Container& holder() const { return require<rt::Container>("stickerHolder"); }

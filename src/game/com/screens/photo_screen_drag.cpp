@@ -50,13 +50,14 @@ void photoScreen::onHolderPress(rt::Event& event) {
 
 void photoScreen::startDrag(rt::DisplayObject& what, bool isFairy) {
   if (isFairy) rt::tween::killTweensOf(what);  // her bobbing stops where she is
-  holder().addChild(what);                      // above everything else in the picture
+  holder().addChild(what);                     // above everything else in the picture
   rt::Point finger = pointerInHolder();
   dragOffset_ = {what.x() - finger.x, what.y() - finger.y};
   dragged_ = what.self();
   draggingPers_ = isFairy;
   addEventListener(rt::events::enterFrame, rt::Listener(this, &photoScreen::onDragFrame));
-  Repository::STAGE_REF->addEventListener(rt::events::release, rt::Listener(this, &photoScreen::onDragRelease));
+  Repository::STAGE_REF->addEventListener(rt::events::release,
+                                          rt::Listener(this, &photoScreen::onDragRelease));
 }
 
 void photoScreen::follow() {
@@ -151,6 +152,7 @@ void photoScreen::onBinTap() {
   clearPanelUp_ = true;
   auto& panel = piece("confirmPannel");
   panel.setVisible(true);
+  raise(panel);  // over a saved-picture notice that may still show
   IgniterStatics::hideBanner();
   panel.addEventListener(rt::events::tap, rt::Listener(this, &photoScreen::onClearAnswer));
 }

@@ -16,8 +16,9 @@ namespace brisella {
 namespace {
 
 // The controls that a picture leaves out.
-constexpr std::string_view hiddenForPicture[] = {"menuBtn", "pers1Btn",     "pers2Btn",      "pers3Btn", "saveBtn",
-                                                 "moreGamesBtn", "bgBtn", "stickerSlider", "slider", "recicle"};
+constexpr std::string_view hiddenForPicture[] = {"menuBtn", "pers1Btn",     "pers2Btn", "pers3Btn",
+                                                 "saveBtn", "moreGamesBtn", "bgBtn",    "stickerSlider",
+                                                 "slider",  "recicle"};
 
 }  // namespace
 
@@ -33,7 +34,8 @@ void photoScreen::showScreenBeforeSave() {
 
 // Only a flare that the save button started takes the studio's pictures, not one of the menu's.
 void photoScreen::onFlareDone(rt::Event& /*event*/) {
-  piece("blitzEfect").removeEventListener(PhotoFlare::blitzDone, rt::Listener(this, &photoScreen::onFlareDone));
+  piece("blitzEfect")
+      .removeEventListener(PhotoFlare::blitzDone, rt::Listener(this, &photoScreen::onFlareDone));
   for (int asked = std::exchange(capturesAsked_, 0); asked > 0; --asked) saveClicked();
 }
 
@@ -52,7 +54,9 @@ void photoScreen::showNotice(bool saved) {
     rt::tween::killTweensOf(*shown);
     shown->setAlpha(1);
   }
-  notice_ = PictureNotice::show(*this, saved, shown);
+  auto notice = PictureNotice::show(*this, saved, shown);
+  raise(*notice);
+  notice_ = notice;
   rt::clearTimeout(noticeTimeout_);
   noticeTimeout_ = rt::setTimeout(*this, noticeMs, [this] { endNotice(); });
 }

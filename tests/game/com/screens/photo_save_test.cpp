@@ -3,9 +3,9 @@
 #include "game/com/pers/create_pers.hpp"
 #include "game/com/utils/save_jpg.hpp"
 #include "photo_test.hpp"
-#include "runtime/tween.hpp"
 #include "runtime/bitmap.hpp"
 #include "runtime/graphics.hpp"
+#include "runtime/tween.hpp"
 
 namespace brisella {
 namespace {
@@ -23,7 +23,8 @@ TEST_F(PhotoTest, OneSaveGivesOnePictureWithoutTheControls) {
   EXPECT_EQ(picture.width, saveJpg::pictureWidth);
   EXPECT_EQ(picture.height, saveJpg::pictureHeight);
   EXPECT_EQ(picture.name, Repository::GAME_ID);
-  for (auto name : {"saveBtn", "menuBtn", "stickerSlider", "recicle", "bgBtn"}) EXPECT_TRUE(piece(name).visible());
+  for (auto name : {"saveBtn", "menuBtn", "stickerSlider", "recicle", "bgBtn"})
+    EXPECT_TRUE(piece(name).visible());
 
   // The same stage with the controls shown differs where the save button and the strip are, and only
   // there: the frame of the picture is the same in both.
@@ -146,9 +147,30 @@ TEST_F(PhotoTest, PaintedMakeUpIsReplayed) {
   wait(flareMs);
   ASSERT_EQ(pictures(), 1u);
   rt::Point mid = painted->localToGlobal({70, 40});
-  std::uint32_t pixel = host.phone.photos.pictures.front().pixel(static_cast<int>(mid.x), static_cast<int>(mid.y));
+  std::uint32_t pixel =
+      host.phone.photos.pictures.front().pixel(static_cast<int>(mid.x), static_cast<int>(mid.y));
   EXPECT_EQ(pixel & 0xffffff, 0xe8344fu) << mid.x << "," << mid.y;
   Repository::PERS1.painted.clear();
+}
+
+}  // namespace
+}  // namespace brisella
+
+namespace brisella {
+namespace {
+
+// A panel opened while the notice still shows lies over it, and the curtain stays over everything.
+TEST_F(PhotoTest, PanelsOpenOverTheNoticeAndUnderTheCurtain) {
+  enter();
+  tap("saveBtn");
+  wait(flareMs);
+  ASSERT_NE(screen()->notice(), nullptr);
+  tap("recicle");
+  int top = screen()->numChildren() - 1;
+  EXPECT_EQ(screen()->getChildAt(top)->name(), "transitionAnim");
+  EXPECT_GT(screen()->getChildIndex(piece("confirmPannel")), screen()->getChildIndex(*screen()->notice()));
+  back();
+  EXPECT_EQ(screen()->getChildIndex(*screen()->quitDialog()), screen()->numChildren() - 2);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "../../shell/shell_test.hpp"
-#include "game/com/data/repository.hpp"
 #include "game/ads/ad_manager.hpp"
+#include "game/com/data/repository.hpp"
 #include "game/com/screens/photo_screen.hpp"
 #include "game/document_statics.hpp"
 #include "runtime/clip.hpp"
