@@ -198,7 +198,6 @@ TEST_F(VillageTest, EachHouseLeadsToItsOwnScreen) {
 
 TEST_F(VillageTest, AWalkToTheDressupHouseArrivesThereAndTheStudioFollows) {
   waitForInput();
-  villageScreen* first = &village();
   lookAt("dressupBtn");
   ASSERT_TRUE(tap("dressupBtn"));
   EXPECT_TRUE(Repository::isSelected);
@@ -224,9 +223,12 @@ TEST_F(VillageTest, AWalkToTheDressupHouseArrivesThereAndTheStudioFollows) {
   int collected = controller().garbageRequests();
   wait(villageScreen::leaveAfterArrivalMs - villageScreen::coverAfterArrivalMs -
        villageScreen::trailAfterCoverMs);
-  ASSERT_NE(controller().village(), first) << "the studio's stand-in brings a new village";
+  ASSERT_EQ(controller().village(), nullptr) << "the studio takes the village's place";
   EXPECT_EQ(controller().garbageRequests(), collected + 2);
   EXPECT_FALSE(Repository::isSelected);
+  controller().addVillage();  // back from the studio, as its leaving does
+  controller().destroyDressupScreen();
+  ASSERT_NE(controller().village(), nullptr);
   EXPECT_EQ(path().currentFrameLabel(), "dressup") << "she rests at the studio on the next visit";
   EXPECT_EQ(Repository::lastFrame, path().currentFrame());
 }
