@@ -4,9 +4,11 @@
 #include "game/clips/symbol13_2214.hpp"
 #include "game/clips/symbol47_1562.hpp"
 #include "game/com/particle_effect/star_burst.hpp"
+#include "game/com/screens/decoration_screen.hpp"
 #include "game/com/screens/dressup_screen.hpp"
 #include "game/com/screens/intro_screen.hpp"
 #include "game/com/screens/photo_screen.hpp"
+#include "game/com/screens/player_select_screen.hpp"
 #include "game/com/screens/village_screen.hpp"
 #include "game/com/utils/basic_buton.hpp"
 #include "game/com/utils/custom_slider_horizontal.hpp"
@@ -25,6 +27,7 @@ void bindClasses() {
   rt::Library::bindClass<specialSlider>("specialSlider");
   rt::Library::bindClass<menuClass>("menuClass");
   rt::Library::bindClass<introScreen>("introScreen");
+  rt::Library::bindClass<playerSelectScreen>("playerSelectScreen");
   rt::Library::bindClass<BasicButon>("BasicButon");
   rt::Library::bindClass<Symbol47_1562>("Symbol47_1562");
   rt::Library::bindClass<Symbol34_1561>("Symbol34_1561");
@@ -36,6 +39,7 @@ void bindClasses() {
   rt::Library::bindClass<Symbol13_2214>("Symbol13_2214");
   rt::Library::bindClass<dressupScreen>("dressupScreen");
   rt::Library::bindClass<photoScreen>("photoScreen");
+  rt::Library::bindClass<decorationScreen>("decorationScreen");
 }
 
 }  // namespace brisella

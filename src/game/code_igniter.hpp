@@ -20,10 +20,12 @@
 
 namespace brisella {
 
+class playerSelectScreen;
 class introScreen;
 class villageScreen;
 class dressupScreen;
 class photoScreen;
+class decorationScreen;
 
 class codeIgniter : public rt::Container, public IgniterStatics {
  public:
@@ -109,6 +111,8 @@ class codeIgniter : public rt::Container, public IgniterStatics {
 
   // The back key's answers.
   void routeBack();
+  // The back key on the character select: the cover, then the screen's own leave.
+  void backOnPlayerSelect();
   void backOnTitle();
   void showQuitScreen();
   void onTitleQuitTap(rt::Event& event);
@@ -117,6 +121,8 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   void destroyVillageScreen();
   void backOnDressup();
   void backOnPhoto();
+  void backOnDecoration();
+  void backOnDecorationDone();
   void closeQuitDialog();
   void setVolumes();
   // Stands in for the creator of a screen that this build does not have yet: the player comes back to
@@ -124,10 +130,12 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   void returnToVillage();
 
   std::shared_ptr<introScreen> myIntroScreen;
+  std::shared_ptr<playerSelectScreen> myPlayerSelectScreen;
   // The screens that are up, one of each kind.
   std::shared_ptr<villageScreen> myVillageScreen;
   std::shared_ptr<dressupScreen> myDressupScreen;
   std::shared_ptr<photoScreen> myPhotoScreen;
+  std::shared_ptr<decorationScreen> myDecorationScreen;
   std::shared_ptr<rt::Clip> myQuitConfirmScren;
   std::shared_ptr<rt::Clip> myRateScreen;
   bool shopIsOpen = false;

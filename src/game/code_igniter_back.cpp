@@ -55,6 +55,9 @@ void codeIgniter::routeBack() {
       {"dressupScreen", &codeIgniter::backOnDressup},
       {"photoScreen", &codeIgniter::backOnPhoto},
       {"quitScreen", nullptr},
+      {"playerSelectScreen", &codeIgniter::backOnPlayerSelect},
+      {"decorationGame", &codeIgniter::backOnDecoration},
+      {"decorationGameDone", &codeIgniter::backOnDecorationDone},
   };
   auto row = routes.find(Repository::GAME_STATE);
   if (row != routes.end() && row->second) (this->*row->second)();

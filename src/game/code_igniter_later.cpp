@@ -11,14 +11,6 @@ void codeIgniter::returnToVillage() {
   rt::setTimeout(*this, 0, [this] { addVillage(); });
 }
 
-void codeIgniter::addPlayerSelect() {
-  returnToVillage();
-}
-void codeIgniter::destroyIntroPlayerSelectScreen() {}
-void codeIgniter::addDecorationScreen() {
-  returnToVillage();
-}
-void codeIgniter::destroyDecorationScreen() {}
 void codeIgniter::addSpaScreen() {
   returnToVillage();
 }

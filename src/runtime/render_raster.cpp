@@ -171,7 +171,9 @@ void emitRaster(FrameContext& f, const RasterPtr& r, const Matrix& m, double alp
       opaqueArea = Rect{double(r->ox0), double(r->oy0), double(r->ox1 - r->ox0), double(r->oy1 - r->oy0)};
     }
   }
-  emit(f, r->surface, r, r->stamp, toDevice, alpha, true, opaqueArea);
+  // A raster of another size stands in only while the size changes, for a few frames: it is scaled
+  // without filtering, which costs a fraction as much, as the stage's low quality allows.
+  emit(f, r->surface, r, r->stamp, toDevice, alpha, exact, opaqueArea);
 }
 
 }  // namespace
@@ -198,6 +200,10 @@ void drawCached(FrameContext& f, const Drawable& d, DisplayObject& owner, const 
       emitRaster(f, near, m, alpha, false);
       return;
     }
+  }
+  if (!r && f.deferNew && f.rasterBudget <= 0) {
+    f.settling = true;
+    return;
   }
   if (!r) {
     r = rasterise(f, d, sx, sy, at);

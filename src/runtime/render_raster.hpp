@@ -36,6 +36,10 @@ struct FrameContext {
   // frames, so that a zoom coming to rest does not stall one frame.
   double rasterBudget = std::numeric_limits<double>::infinity();
   bool settling = false;  // something showed from a raster of another size
+  // While a layer is made: drawings never rasterised before wait once the budget is spent, and the
+  // layer is made in a later frame, so that a large subtree seen for the first time is rasterised over
+  // several frames rather than in one long one.
+  bool deferNew = false;
 };
 
 // A drawing that is rasterised and cached: what it is and how it paints (in its own units).

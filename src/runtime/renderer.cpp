@@ -19,9 +19,11 @@ namespace rt {
 namespace {
 
 // Drawings larger than this many times the target's pixels are rasterised only where they can be seen.
-constexpr double kWholeRasterTargets = 4;
+constexpr double kWholeRasterTargets = 6;
 // Containers with at least this many drawings below them are shown from a layer while they only move.
-constexpr int kLayerLeaves = 6;
+constexpr int kLayerLeaves = 4;
+// A container that moved within this long is still shown from a layer once it rests.
+constexpr double kLayerAfterMoveMs = 1000;
 // Drawings coming to rest are rasterised afresh up to this many times the target's pixels a frame.
 constexpr double kRasterTargetsPerFrame = 0.25;
 
@@ -166,10 +168,14 @@ class Walk {
       return false;
     bool moved = st->shownMatrix && *st->shownMatrix != m;
     st->shownMatrix = m;
+    if (moved) st->movedAtMs = f_.nowMs;
+    // What moved a moment ago is likely to move again (a zoom that goes back): its layer is made once it
+    // rests, so that the next move can scale it.
+    bool movedLately = moved || f_.nowMs - st->movedAtMs < kLayerAfterMoveMs;
     double sx = RasterCache::quantised(m.scaleX()), sy = RasterCache::quantised(m.scaleY());
     SourceKey key{RasterKind::Layer, st->id};
     RasterPtr made = f_.cache.find(key, sx, sy);
-    if (!moved && !(made && made->version == st->signature)) return false;
+    if (!movedLately && !(made && made->version == st->signature)) return false;
     if (!sizeRests(f_, box, sx, sy)) {
       // While the size changes, a layer of a near size is scaled; none is made.
       if (!drawLayerStandIn(f_, key, st->signature, m, alpha)) return false;
@@ -202,6 +208,7 @@ class Walk {
     inner.nowMs = f_.nowMs;
     inner.rasterBudget = f_.rasterBudget;
     inner.layers = false;  // layers within layers would only hold the same pixels twice
+    inner.deferNew = !f_.exact;
     Matrix base = Matrix::translation(-x0, -y0) * Matrix::scaling(sx, sy);
     Walk(inner, box, base).contentOf(box, base);
     f_.rasterBudget = inner.rasterBudget;
@@ -209,6 +216,7 @@ class Walk {
     cairo_t* cr = cairo_create(r->surface);
     play(cr, r->surface, steps, all);
     cairo_destroy(cr);
+    r->findOpaqueArea();  // a layer that is a whole backdrop is copied, not blended
     r->version = signature;
     r->stamp = Raster::nextStamp();
     f_.cache.put({RasterKind::Layer, box.renderState()->id}, r);

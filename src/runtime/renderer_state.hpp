@@ -27,6 +27,7 @@ struct RenderState {
   std::uint64_t previousSignature = 0;  // the same, the frame before
   int leaves = 0;                       // drawings shown below the object
   std::optional<Matrix> shownMatrix;    // to the target, when last looked at for a layer
+  double movedAtMs = -1e18;             // when that matrix last changed
 };
 
 }  // namespace rt

@@ -83,12 +83,14 @@ void Scheduler::tick(double nowMs) {
     }
   };
   guarded("a frame script", [&] { advanceClips(stage_); });
+  // Tweens step before the frame's listeners, so that a tween which a listener replaces on every tick
+  // (a drag that follows the finger) has moved for one frame before it is replaced.
+  for (auto& work : tickWork_) guarded("a tween", [&] { work(nowMs); });
   FrameListeners::each([&](EventDispatcher& d) {
     // One released earlier in this tick is only waiting to be freed.
     if (!d.alive()) return;
     guarded("an enterFrame handler", [&] { d.dispatchEvent(Event(std::string(events::enterFrame))); });
   });
-  for (auto& work : tickWork_) guarded("a tween", [&] { work(nowMs); });
 }
 
 double Scheduler::nextDueMs() const {

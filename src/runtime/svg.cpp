@@ -41,10 +41,10 @@ RsvgRectangle viewportOf(RsvgHandle* handle) {
 }
 
 // librsvg counts the origin into the ink rectangle of a drawing that holds a path of straight segments
-// only. Where the rectangle takes in the origin, the painted area is found on a raster of the drawing
-// instead: at most this many pixels on its long side and at most this many pixels per unit.
-constexpr double kTrimLongSide = 1024;
-constexpr double kTrimFinest = 4;
+// only, which leaves the origin on the rectangle's edge. There the painted area is found on a raster of
+// the drawing instead: at most this many pixels on its long side and at most this many pixels per unit.
+constexpr double kTrimLongSide = 512;
+constexpr double kTrimFinest = 2;
 
 // The part of `ink` that the drawing paints, to within a raster pixel; `ink` when it paints nothing.
 Rect paintedPart(RsvgHandle* handle, const RsvgRectangle& viewport, const Rect& ink) {
@@ -76,8 +76,9 @@ Rect paintedPart(RsvgHandle* handle, const RsvgRectangle& viewport, const Rect& 
   return painted.intersected(ink);
 }
 
-bool takesInOrigin(const Rect& r) {
-  return !r.empty() && r.x <= 0 && r.y <= 0 && r.right() >= 0 && r.bottom() >= 0;
+bool originOnEdge(const Rect& r) {
+  if (r.empty() || r.x > 0 || r.y > 0 || r.right() < 0 || r.bottom() < 0) return false;
+  return r.x == 0 || r.y == 0 || r.right() == 0 || r.bottom() == 0;
 }
 
 }  // namespace
@@ -138,7 +139,7 @@ void SvgPiece::parse() const {
         if (framed_) frame_ = bounds_;
       }
     }
-    if (takesInOrigin(*bounds_)) {
+    if (originOnEdge(*bounds_)) {
       RsvgRectangle area =
           frame_ ? RsvgRectangle{frame_->x, frame_->y, frame_->width, frame_->height} : viewport;
       bounds_ = paintedPart(handleOf(framed_ ? framed_ : handle_), area, *bounds_);

@@ -16,6 +16,10 @@ class PhotoFlare : public rt::Clip {
   static constexpr int blinkStart = 2;
   static constexpr std::string_view blitzDone = "blitzDone";
 
+  // The flash lies over the whole screen for a moment; taps go on to what lies under it, so a second
+  // picture can be asked for while the first flash runs.
+  rt::DisplayObject* hitTarget(rt::Point /*local*/) override { return nullptr; }
+
  protected:
   explicit PhotoFlare(int doneFrame);
 };

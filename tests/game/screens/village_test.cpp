@@ -111,7 +111,12 @@ TEST_F(VillageTest, TheFirstVisitSweepsAcrossBeforeItTakesTapsAndLaterVisitsStar
   EXPECT_EQ(village().trail(), nullptr) << "no walk";
   EXPECT_EQ(plays(houseSound), 1);
   wait(villageScreen::leaveAfterArrivalMs + frameMs);
-  ASSERT_NE(controller().village(), first) << "the character select's stand-in brings a new village";
+  ASSERT_EQ(controller().village(), nullptr) << "the character select has come";
+  wait(1200);  // its curtain opens, and the player goes back as she came
+  back();
+  wait(codeIgniter::leaveMs + frameMs);
+  ASSERT_NE(controller().village(), nullptr);
+  ASSERT_NE(controller().village(), first);
   EXPECT_EQ(panorama().x(), -30) << "no sweep now: the panorama is where the player left it";
   EXPECT_EQ(path().currentFrameLabel(), "playerSelect");
   EXPECT_EQ(Repository::lastFrame, path().currentFrame());
@@ -198,6 +203,7 @@ TEST_F(VillageTest, EachHouseLeadsToItsOwnScreen) {
 
 TEST_F(VillageTest, AWalkToTheDressupHouseArrivesThereAndTheStudioFollows) {
   waitForInput();
+  villageScreen* first = &village();
   lookAt("dressupBtn");
   ASSERT_TRUE(tap("dressupBtn"));
   EXPECT_TRUE(Repository::isSelected);
@@ -223,12 +229,15 @@ TEST_F(VillageTest, AWalkToTheDressupHouseArrivesThereAndTheStudioFollows) {
   int collected = controller().garbageRequests();
   wait(villageScreen::leaveAfterArrivalMs - villageScreen::coverAfterArrivalMs -
        villageScreen::trailAfterCoverMs);
-  ASSERT_EQ(controller().village(), nullptr) << "the studio takes the village's place";
+  EXPECT_EQ(controller().village(), nullptr);
+  EXPECT_EQ(Repository::GAME_STATE, "dressupScreen") << "the studio follows";
   EXPECT_EQ(controller().garbageRequests(), collected + 2);
   EXPECT_FALSE(Repository::isSelected);
-  controller().addVillage();  // back from the studio, as its leaving does
-  controller().destroyDressupScreen();
+  wait(codeIgniter::leaveMs);  // the studio's curtain opens
+  back();                      // out of the studio, back to a new village
+  wait(codeIgniter::leaveMs + 100);
   ASSERT_NE(controller().village(), nullptr);
+  EXPECT_NE(controller().village(), first);
   EXPECT_EQ(path().currentFrameLabel(), "dressup") << "she rests at the studio on the next visit";
   EXPECT_EQ(Repository::lastFrame, path().currentFrame());
 }

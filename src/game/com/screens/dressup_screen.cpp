@@ -1,9 +1,13 @@
 #include "game/com/screens/dressup_screen.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "game/com/data/repository.hpp"
 #include "game/com/pers/create_pers.hpp"
+#include "game/com/screens/dressup_warmup.hpp"
 #include "game/com/sounds/fx_sound.hpp"
 #include "game/com/utils/custom_slider_horizontal.hpp"
 #include "game/com/utils/custom_slider_vertical.hpp"
@@ -27,6 +31,7 @@ struct dressupScreen::ModeLook {
 namespace {
 
 constexpr double bobHeight = 50;
+constexpr double tapTolerance = 10;  // how far the finger may move along the make-up bar in a tap
 constexpr double bobSeconds = 2;
 constexpr std::string_view categorySound = "categorySound";
 constexpr std::string_view barBackgrounds[] = {"dressupBgSlider", "makeupBgSlider"};
@@ -54,6 +59,8 @@ std::shared_ptr<dressupScreen> dressupScreen::create(rt::Action onComplete, rt::
 dressupScreen::dressupScreen() {
   addEventListener(rt::events::addedToStage, rt::Listener(this, &dressupScreen::onJoinStage));
 }
+
+dressupScreen::~dressupScreen() = default;
 
 PersChoiceMap& dressupScreen::choices() const {
   return Repository::persChoices(persIndex_);
@@ -86,6 +93,22 @@ void dressupScreen::onJoinStage(rt::Event& /*event*/) {
   placeCharacter();
   if (mode_ == Mode::Dressup) bob(pers_->y());
   listen(true);
+  readItemsAhead();
+}
+
+// The strips' items and swatches, painted categories first: theirs are the slowest to read.
+void dressupScreen::readItemsAhead() {
+  std::vector<std::string> keys =
+      mode_ == Mode::Makeup ? Repository::makeupArray(persIndex_) : Repository::DRESSUP_ARRAY;
+  std::stable_partition(keys.begin(), keys.end(),
+                        [](const std::string& key) { return Repository::isPainted(key); });
+  std::vector<std::string> symbols;
+  const rt::Library& art = rt::Runtime::current().library();
+  for (const auto& key : keys) {
+    for (int number = 1; art.has(key + std::to_string(number)); ++number)
+      symbols.push_back(key + std::to_string(number));
+  }
+  warmup_ = std::make_unique<DrawingWarmup>(art, symbols);
 }
 
 // On a screen taller than the stage the bar and the band behind it come down to the visible bottom.
@@ -135,6 +158,12 @@ void dressupScreen::listen(bool on) {
   };
   for (auto name : {"dressupButtons", "makeupButtons"})
     subscribe(piece(name), rt::Listener(this, &dressupScreen::onBarTap));
+  rt::Listener pressOnMakeup(this, &dressupScreen::onMakeupPress);
+  if (on) {
+    piece("makeupButtons").addEventListener(rt::events::press, pressOnMakeup);
+  } else {
+    piece("makeupButtons").removeEventListener(rt::events::press, pressOnMakeup);
+  }
   subscribe(backButton(), rt::Listener(this, &dressupScreen::backClicked));
   subscribe(piece("moreGamesBtn"), rt::Listener(this, &dressupScreen::onMoreGames));
 }
@@ -153,8 +182,12 @@ void dressupScreen::onBarTap(rt::Event& event) {
   if (!button) return;
   // A drag of the make-up bar that starts on a button is no tap; the dress-up bar takes every click.
   auto* pointer = event.as<rt::PointerEvent>();
-  if (mode_ == Mode::Makeup && (!pointer || !tappedBar->tapCounts(*pointer))) return;
+  if (mode_ == Mode::Makeup && (!pointer || std::abs(pointer->stageX() - pressX_) > tapTolerance)) return;
   selectCategory(*tappedBar, *button);
+}
+
+void dressupScreen::onMakeupPress(rt::Event& event) {
+  if (auto* pointer = event.as<rt::PointerEvent>()) pressX_ = pointer->stageX();
 }
 
 void dressupScreen::selectCategory(rt::Clip& tappedBar, rt::Clip& button) {
@@ -183,6 +216,7 @@ void dressupScreen::backClicked() {
 }
 
 void dressupScreen::leave() {
+  warmup_.reset();
   rt::tween::killAll();
   listen(false);
   arm(false);

@@ -22,6 +22,7 @@
 namespace brisella {
 
 class CustomSliderVertical;
+class DrawingWarmup;
 struct PersChoiceMap;
 struct WidthRow;
 
@@ -35,6 +36,7 @@ class dressupScreen : public rt::Clip {
   static std::shared_ptr<dressupScreen> create(rt::Action onComplete, rt::Action gotoVillage);
 
   dressupScreen();
+  ~dressupScreen() override;
 
   // Leaves for the village, from the menu's back button or the device back key; once.
   void backClicked();
@@ -50,10 +52,12 @@ class dressupScreen : public rt::Clip {
   void placeCharacter();
   void bob(double fromY);
   void listen(bool on);
+  void readItemsAhead();
   void onMoreGames();
 
   // The bar of categories.
   void onBarTap(rt::Event& event);
+  void onMakeupPress(rt::Event& event);
   void selectCategory(rt::Clip& bar, rt::Clip& button);
 
   // The strip of items.
@@ -119,6 +123,7 @@ class dressupScreen : public rt::Clip {
   std::string currentCategoryKey_;  // the tapped button's name
   std::string currentCategory;      // the key with the letter
   rt::Clip* currentButton_ = nullptr;
+  double pressX_ = 0;     // where the finger last pressed on the make-up bar
   double itemScale_ = 1;  // of the last item of the strip
 
   int totalChecks = 0;       // ticks still to earn before the back button pulses
@@ -134,6 +139,7 @@ class dressupScreen : public rt::Clip {
   bool waitingForMove_ = false;
 
   bool leaving_ = false;
+  std::unique_ptr<DrawingWarmup> warmup_;
 };
 
 }  // namespace brisella

@@ -168,13 +168,6 @@ void villageScreen::onPanoramaPress(rt::Event& event) {
 }
 
 void villageScreen::follow() {
-  // The tick steps the tweens after its listeners, so a tween started here would be replaced by the
-  // next tick's before it ever moved. Started just after the tick, each one moves the panorama for one
-  // frame before the next takes over.
-  rt::setTimeout(*this, 0, [this] { followStep(); });
-}
-
-void villageScreen::followStep() {
   rt::Stage* stage = this->stage();
   if (!following_ || !stage) return;
   double target = pointerX(stage->pointer()) + prevX;

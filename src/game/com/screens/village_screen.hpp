@@ -80,7 +80,6 @@ class villageScreen : public rt::Clip {
   // Scrolling.
   void onPanoramaPress(rt::Event& event);
   void follow();
-  void followStep();
   void onRelease();
   double pointerX(rt::Point stagePoint) const;
 

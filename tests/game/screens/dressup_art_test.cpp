@@ -110,8 +110,29 @@ class FacePaintTest : public DressupTest {
     }
     return nullptr;
   }
-  // Takes the tool from its cup and paints a short line across the middle of the holder.
-  void paintAcross(rt::Clip& brush, const rt::Clip& holder) {
+  // A stage point where the holder shows paint: inside the shape that masks it (the middle of its first
+  // part, found from the left), else the middle of the holder.
+  static rt::Point paintSpot(const rt::Clip& holder) {
+    const rt::DisplayObject* shape = holder.mask();
+    rt::Rect extent = *holder.extent();
+    if (!shape) return holder.localToGlobal({extent.width / 2, extent.height / 2});
+    rt::Rect area = shape->getBounds(nullptr);
+    constexpr int steps = 40;
+    for (int i = 1; i < steps; ++i) {
+      double x = area.x + area.width * i / steps;
+      double top = -1, bottom = -1;
+      for (int j = 1; j < steps; ++j) {
+        double y = area.y + area.height * j / steps;
+        if (!shape->hitTestPoint({x, y}, true)) continue;
+        if (top < 0) top = y;
+        bottom = y;
+      }
+      if (top >= 0 && bottom - top > area.height / 4) return {x + area.width / 10, (top + bottom) / 2};
+    }
+    return {area.x + area.width / 2, area.y + area.height / 2};
+  }
+  // Takes the tool from its cup and paints a short line through the spot.
+  void paintAcross(rt::Clip& brush, rt::Point spot_) {
     auto grip = driver().finder().aim(brush);
     ASSERT_TRUE(grip.point) << grip.problem;
     driver().press(spot(*grip.point));
@@ -119,10 +140,8 @@ class FacePaintTest : public DressupTest {
     wait(sim::Driver::frameMs);
     rt::Point tip = brush.require<rt::DisplayObject>("hitZone").localToGlobal({0, 0});
     rt::Point finger = stage().pointer();
-    rt::Rect extent = *holder.extent();
-    rt::Point middle = holder.localToGlobal({extent.width / 2, extent.height / 2});
-    for (double dx : {-30.0, -10.0, 10.0, 30.0}) {
-      driver().move(spot({middle.x + dx - (tip.x - finger.x), middle.y - (tip.y - finger.y)}));
+    for (double dx : {-12.0, -4.0, 4.0, 12.0}) {
+      driver().move(spot({spot_.x + dx - (tip.x - finger.x), spot_.y - (tip.y - finger.y)}));
       wait(sim::Driver::frameMs);
     }
     driver().release();
@@ -131,6 +150,7 @@ class FacePaintTest : public DressupTest {
 };
 
 TEST_F(FacePaintTest, PaintLandsOnEveryFaceInTheSwatchsColour) {
+  // Each character in turn: lids, lips, cheeks and lash lines, with the first swatch of each.
   for (int pers = 1; pers <= 3; ++pers) {
     std::string letter(Repository::persLetter(pers));
     if (screen()) leaveStudio();
@@ -144,14 +164,18 @@ TEST_F(FacePaintTest, PaintLandsOnEveryFaceInTheSwatchsColour) {
       ASSERT_NE(brush, nullptr);
       wait(slideMs);  // the face has come close
       rt::Clip& holder = *paintHolder(piece("pers" + std::to_string(pers)), key);
-      paintAcross(*brush, holder);
+      rt::Point onFace = paintSpot(holder);
+      paintAcross(*brush, onFace);
       const rt::Drawing& painted = holder.graphics().records();
       ASSERT_FALSE(painted.empty());
       auto& pattern = std::get<rt::gfx::LineStyle>(painted.front()).pattern;
       ASSERT_TRUE(pattern);
-      // The middle of the holder holds the swatch's picture at that place, the paint of its pan.
+      // Where the holder shows paint, it holds the swatch's picture at that place: the paint of its pan.
       rt::Rect area = *holder.extent();
-      rt::Point middle{area.width / 2, area.height / 2};
+      rt::Point middle = holder.globalToLocal(onFace);
+      if (const auto* shape = holder.mask()) {
+        EXPECT_TRUE(shape->hitTestPoint(onFace, true));
+      }
       rt::BitmapData picture(static_cast<int>(area.width), static_cast<int>(area.height));
       picture.draw(holder);
       std::uint32_t paint = picture.getPixel32(static_cast<int>(middle.x), static_cast<int>(middle.y));

@@ -1,0 +1,31 @@
+// The tiara game's creator and remover. The game gets the remover first and the village creator second,
+// and calls them in that order, so it is gone before the village is built. The shell listens to it for
+// nothing; the back key leaves it from the editing view and returns to editing from the finished one.
+
+#include "game/code_igniter.hpp"
+#include "game/com/screens/decoration_screen.hpp"
+
+namespace brisella {
+
+void codeIgniter::addDecorationScreen() {
+  if (myDecorationScreen) return;
+  myDecorationScreen = decorationScreen::create(rt::Action(this, &codeIgniter::destroyDecorationScreen),
+                                                rt::Action(this, &codeIgniter::addVillage));
+  addChild(myDecorationScreen);
+}
+
+void codeIgniter::destroyDecorationScreen() {
+  if (!myDecorationScreen) return;
+  removeChild(*myDecorationScreen);
+  myDecorationScreen.reset();
+}
+
+void codeIgniter::backOnDecoration() {
+  if (myDecorationScreen) myDecorationScreen->backClicked();
+}
+
+void codeIgniter::backOnDecorationDone() {
+  if (myDecorationScreen) myDecorationScreen->activateTiara();
+}
+
+}  // namespace brisella

@@ -1,0 +1,190 @@
+// What frames of the real game cost at 1080 x 1920: the game plays on the simulated phone as the tests
+// play it, by taps and drags on its art, and each frame is timed from its tick to its composed pixels.
+// Counters give the median and the worst frame of a run in milliseconds.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "runtime/renderer.hpp"
+#include "support/game_host.hpp"
+
+namespace {
+
+constexpr int kWidth = 1080, kHeight = 1920;
+constexpr double kFrameMs = sim::Driver::frameMs;
+constexpr double kTitleWaitMs = 12000;  // the title screen waits for its card before it takes taps
+constexpr double kArrivalMs = 9000;     // a screen's cover has opened by then
+
+// The game on a phone of the benchmark's size, with a screen to compose into.
+struct GameBench {
+  sim::GameHost host{options()};
+  rt::BitmapData screen{kWidth, kHeight, false};
+  std::vector<double> frames, renders;
+
+  static sim::PlayOptions options() {
+    sim::PlayOptions o;
+    o.width = kWidth;
+    o.height = kHeight;
+    return o;
+  }
+  // Runs driver commands, failing the benchmark on the first that fails.
+  bool play(benchmark::State& state, std::initializer_list<std::string> lines) {
+    for (auto& line : lines) {
+      auto result = host.driver->run(line);
+      if (!result.ok) {
+        state.SkipWithError((line + ": " + result.error).c_str());
+        return false;
+      }
+    }
+    host.runtime->render(screen, true);
+    return true;
+  }
+  // From the title screen to the village, every frame composed as a phone shows it; the worst frame of
+  // the way is counted.
+  bool toVillage(benchmark::State& state) {
+    if (!play(state, {"wait " + std::to_string(kTitleWaitMs), "tap playBtn"})) return false;
+    double worst = 0;
+    for (double ms = 0; ms < kArrivalMs; ms += kFrameMs) {
+      worst = std::max(worst, frame());
+    }
+    state.counters["arrivalWorstMs"] = worst;
+    return true;
+  }
+  // One frame: the clock moves a frame on, the game ticks, and the frame is composed.
+  double frame(const std::function<void()>& input = {}) {
+    auto start = std::chrono::steady_clock::now();
+    if (input) input();
+    host.phone.advance(kFrameMs);
+    auto composing = std::chrono::steady_clock::now();
+    host.runtime->render(screen);
+    auto end = std::chrono::steady_clock::now();
+    double ms = std::chrono::duration<double, std::milli>(end - start).count();
+    frames.push_back(ms);
+    renders.push_back(std::chrono::duration<double, std::milli>(end - composing).count());
+    return ms;
+  }
+  void report(benchmark::State& state) {
+    if (frames.empty()) return;
+    std::sort(frames.begin(), frames.end());
+    std::sort(renders.begin(), renders.end());
+    state.counters["medianMs"] = frames[frames.size() / 2];
+    state.counters["composingMs"] = renders[renders.size() / 2];  // the median frame's share of drawing
+    state.counters["worstMs"] = frames.back();
+    auto& stats = host.runtime->renderer().stats();
+    state.counters["layered"] = static_cast<double>(stats.layered) / static_cast<double>(stats.frames);
+  }
+};
+
+// The village's panorama dragged to and fro under the finger, across its whole width. The first sweep
+// draws what comes into view for the first time; its worst frame is counted apart.
+void villageScrolling(benchmark::State& state) {
+  GameBench b;
+  constexpr double right = 680, left = 40, y = 700, step = 8;
+  if (!b.toVillage(state) || !b.play(state, {"press 680,700"})) return;
+  double x = right, direction = -1;
+  b.frames.clear();
+  b.renders.clear();
+  auto drag = [&] {
+    x += direction * step;
+    if (x < left || x > right) direction = -direction;
+    b.host.driver->run("move " + std::to_string(x) + "," + std::to_string(y));
+  };
+  double firstSweep = 0;
+  for (int i = 0; direction < 0; ++i) {
+    double ms = b.frame(drag);
+    firstSweep = std::max(firstSweep, ms);
+  }
+  b.frames.clear();
+  b.renders.clear();
+  for (auto _ : state) state.SetIterationTime(b.frame(drag) / 1000);
+  b.report(state);
+  state.counters["firstSweepWorstMs"] = firstSweep;
+}
+// Into the dress-up (or make-up) studio by the village: the panorama dragged to the house, then a tap.
+bool toStudio(GameBench& b, benchmark::State& state, const std::string& house) {
+  if (!b.toVillage(state)) return false;
+  if (house == "dressupBtn" &&
+      !b.play(state, {"press 650,1000", "move 550,1000", "wait 42", "move 450,1000", "wait 42",
+                      "move 350,1000", "wait 42", "move 250,1000", "wait 300", "release", "wait 200"}))
+    return false;
+  if (!b.play(state, {"tap " + house})) return false;
+  for (double ms = 0; ms < kArrivalMs; ms += kFrameMs) b.frame();
+  return true;
+}
+
+// Taps one target after another and times the frames of a while after each; the worst frame of all.
+void tapsAndWorstFrame(GameBench& b, benchmark::State& state, const std::vector<std::string>& targets,
+                       double settleMs) {
+  std::size_t next = 0;
+  double worst = 0;
+  for (auto _ : state) {
+    const std::string& target = targets[next++ % targets.size()];
+    double longest = b.frame([&] { b.host.driver->run("tap " + target); });
+    for (double ms = 0; ms < settleMs; ms += kFrameMs) longest = std::max(longest, b.frame());
+    worst = std::max(worst, longest);
+    state.SetIterationTime(longest / 1000);
+  }
+  state.counters["worstMs"] = worst;
+}
+
+// The dress-up studio at rest: the doll bobs.
+void dressupBobbing(benchmark::State& state) {
+  GameBench b;
+  if (!toStudio(b, state, "dressupBtn")) return;
+  b.frames.clear();
+  b.renders.clear();
+  for (auto _ : state) state.SetIterationTime(b.frame() / 1000);
+  b.report(state);
+}
+
+// Opening the categories of the dress-up bar one after another: the longest frame of each opening.
+void dressupOpeningCategories(benchmark::State& state) {
+  GameBench b;
+  if (!toStudio(b, state, "dressupBtn")) return;
+  tapsAndWorstFrame(
+      b, state,
+      {"dressupButtons/top", "dressupButtons/bottom", "dressupButtons/overtop", "dressupButtons/shoes",
+       "dressupButtons/bracelet", "dressupButtons/dress", "dressupButtons/tattoo"},
+      1500);
+}
+
+// Choosing the free dresses one after another: the longest frame of each choice.
+void dressupChoosingItems(benchmark::State& state) {
+  GameBench b;
+  if (!toStudio(b, state, "dressupBtn") || !b.play(state, {"tap dressupButtons/dress", "wait 1500"})) return;
+  tapsAndWorstFrame(b, state, {"mySlider/dress4", "mySlider/dress2", "mySlider/dress5", "mySlider/dress3"},
+                    1000);
+}
+
+// The make-up studio zooming in to the lips and out to the hair, frame by frame.
+void makeupZoom(benchmark::State& state) {
+  GameBench b;
+  if (!toStudio(b, state, "makeupBtn")) return;
+  if (!b.play(state, {"press 600,1218", "move 500,1218", "wait 42", "move 400,1218", "wait 42",
+                      "move 300,1218", "wait 42", "move 200,1218", "wait 42", "release", "wait 1500"}))
+    return;
+  b.frames.clear();
+  b.renders.clear();
+  const std::string targets[] = {"makeupButtons/lips", "makeupButtons/hair"};
+  int next = 0, frames = 0;
+  for (auto _ : state) {
+    if (frames++ % 36 == 0) {
+      state.SetIterationTime(b.frame([&] { b.host.driver->run("tap " + targets[next++ % 2]); }) / 1000);
+    } else {
+      state.SetIterationTime(b.frame() / 1000);
+    }
+  }
+  b.report(state);
+}
+
+}  // namespace
+
+BENCHMARK(dressupBobbing)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(240);
+BENCHMARK(dressupOpeningCategories)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(14);
+BENCHMARK(dressupChoosingItems)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
+BENCHMARK(makeupZoom)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(288);
+BENCHMARK(villageScrolling)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(240);
