@@ -104,6 +104,14 @@ void villageScrolling(benchmark::State& state) {
   b.report(state);
   state.counters["firstSweepWorstMs"] = firstSweep;
 }
+// The title screen at rest: its sun rays turn behind the fairies.
+void titleScreen(benchmark::State& state) {
+  GameBench b;
+  if (!b.play(state, {"wait " + std::to_string(kTitleWaitMs)})) return;
+  for (auto _ : state) state.SetIterationTime(b.frame() / 1000);
+  b.report(state);
+}
+
 // Into the dress-up (or make-up) studio by the village: the panorama dragged to the house, then a tap.
 bool toStudio(GameBench& b, benchmark::State& state, const std::string& house) {
   if (!b.toVillage(state)) return false;
@@ -183,6 +191,7 @@ void makeupZoom(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(titleScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(120);
 BENCHMARK(dressupBobbing)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(240);
 BENCHMARK(dressupOpeningCategories)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(14);
 BENCHMARK(dressupChoosingItems)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
