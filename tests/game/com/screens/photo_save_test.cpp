@@ -60,11 +60,18 @@ TEST_F(PhotoTest, ASecondSaveTakesItsPictureAndKeepsTheOneNotice) {
   tap("saveBtn");
   wait(flareMs);
   EXPECT_EQ(pictures(), 2u);
+  // A tap while the flare still runs gets its picture too, when the flare is done.
+  tap("saveBtn");
+  wait(400);
+  tap("saveBtn");
+  EXPECT_EQ(pictures(), 2u);
+  wait(flareMs);
+  EXPECT_EQ(pictures(), 4u);
   rt::Clip* notice = screen()->notice();
   ASSERT_NE(notice, nullptr);
   tap("saveBtn");
   wait(flareMs);
-  EXPECT_EQ(pictures(), 3u);
+  EXPECT_EQ(pictures(), 5u);
   EXPECT_EQ(screen()->notice(), notice);
   EXPECT_EQ(count(*screen(), "pictureSavedScreen"), 1);
   wait(photoScreen::noticeMs - 200);
