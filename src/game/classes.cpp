@@ -7,6 +7,7 @@
 #include "game/com/screens/decoration_screen.hpp"
 #include "game/com/screens/dressup_screen.hpp"
 #include "game/com/screens/intro_screen.hpp"
+#include "game/com/screens/photo_screen.hpp"
 #include "game/com/screens/player_select_screen.hpp"
 #include "game/com/screens/village_screen.hpp"
 #include "game/com/utils/basic_buton.hpp"
@@ -37,6 +38,7 @@ void bindClasses() {
   rt::Library::bindClass<villageScreen>("villageScreen");
   rt::Library::bindClass<Symbol13_2214>("Symbol13_2214");
   rt::Library::bindClass<dressupScreen>("dressupScreen");
+  rt::Library::bindClass<photoScreen>("photoScreen");
   rt::Library::bindClass<decorationScreen>("decorationScreen");
 }
 

@@ -24,6 +24,7 @@ class playerSelectScreen;
 class introScreen;
 class villageScreen;
 class dressupScreen;
+class photoScreen;
 class decorationScreen;
 
 class codeIgniter : public rt::Container, public IgniterStatics {
@@ -119,6 +120,7 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   void onVillageQuitTap(rt::Event& event);
   void destroyVillageScreen();
   void backOnDressup();
+  void backOnPhoto();
   void backOnDecoration();
   void backOnDecorationDone();
   void closeQuitDialog();
@@ -132,6 +134,7 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   // The screens that are up, one of each kind.
   std::shared_ptr<villageScreen> myVillageScreen;
   std::shared_ptr<dressupScreen> myDressupScreen;
+  std::shared_ptr<photoScreen> myPhotoScreen;
   std::shared_ptr<decorationScreen> myDecorationScreen;
   std::shared_ptr<rt::Clip> myQuitConfirmScren;
   std::shared_ptr<rt::Clip> myRateScreen;

@@ -53,6 +53,7 @@ void codeIgniter::routeBack() {
       {"introScreen", &codeIgniter::backOnTitle},
       {"villageScreen", &codeIgniter::showVillageQuit},
       {"dressupScreen", &codeIgniter::backOnDressup},
+      {"photoScreen", &codeIgniter::backOnPhoto},
       {"quitScreen", nullptr},
       {"playerSelectScreen", &codeIgniter::backOnPlayerSelect},
       {"decorationGame", &codeIgniter::backOnDecoration},

@@ -11,10 +11,6 @@ void codeIgniter::returnToVillage() {
   rt::setTimeout(*this, 0, [this] { addVillage(); });
 }
 
-void codeIgniter::addPhotoScreen() {
-  returnToVillage();
-}
-void codeIgniter::destroyPhotoScreen() {}
 void codeIgniter::addSpaScreen() {
   returnToVillage();
 }
