@@ -104,6 +104,27 @@ void villageScrolling(benchmark::State& state) {
   b.report(state);
   state.counters["firstSweepWorstMs"] = firstSweep;
 }
+// The photo studio: the three fairies bob, one of them turned by a two-finger gesture.
+void photoTurnedFairy(benchmark::State& state) {
+  GameBench b;
+  if (!b.toVillage(state)) return;
+  std::initializer_list<std::string> toPhotoHouse = {
+      "press 680,1000", "move 580,1000", "wait 42",  "move 480,1000", "wait 42", "move 380,1000",
+      "wait 42",        "move 280,1000", "wait 42",  "move 180,1000", "wait 42", "move 80,1000",
+      "wait 42",        "move 20,1000",  "wait 400", "release",       "wait 200"};
+  if (!b.play(state, toPhotoHouse) ||
+      !b.play(state,
+              {"press 680,1000", "move 580,1000", "wait 42", "move 480,1000", "wait 42", "move 380,1000",
+               "wait 42", "move 300,1000", "wait 400", "release", "wait 200", "tap photoBtn"}))
+    return;
+  for (double ms = 0; ms < kArrivalMs; ms += kFrameMs) b.frame();
+  if (!b.play(state, {"tap tutorialScreen", "wait 1000", "pinch pers2 1 20", "wait 1000"})) return;
+  b.frames.clear();
+  b.renders.clear();
+  for (auto _ : state) state.SetIterationTime(b.frame() / 1000);
+  b.report(state);
+}
+
 // The title screen at rest: its sun rays turn behind the fairies.
 void titleScreen(benchmark::State& state) {
   GameBench b;
@@ -191,6 +212,7 @@ void makeupZoom(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(photoTurnedFairy)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(240);
 BENCHMARK(titleScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(120);
 BENCHMARK(dressupBobbing)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(240);
 BENCHMARK(dressupOpeningCategories)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(14);
