@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "../shell/shell_test.hpp"
+#include "../../shell/shell_test.hpp"
 #include "game/com/data/repository.hpp"
 #include "game/com/utils/pers_cookie.hpp"
 #include "game/document_statics.hpp"

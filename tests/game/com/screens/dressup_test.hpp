@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "../shell/shell_test.hpp"
+#include "../../shell/shell_test.hpp"
 #include "game/com/data/repository.hpp"
 #include "game/com/screens/dressup_screen.hpp"
 #include "game/com/utils/elements_cookie.hpp"

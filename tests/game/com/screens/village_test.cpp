@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../shell/shell_test.hpp"
+#include "../../shell/shell_test.hpp"
 #include "game/ads/ad_manager.hpp"
 #include "game/com/data/repository.hpp"
 #include "game/com/utils/trailer.hpp"
