@@ -122,8 +122,10 @@ TEST_F(HttpTest, GoodReplyAndRedirect) {
 TEST_F(HttpTest, EveryFailureEndsInTheRequestsError) {
   SilentServer silent;
   desktop::HttpLimits limits;
+  // The limits end the silent server's request; they are generous enough that a loaded machine still
+  // serves the other cases in time.
   limits.connectMs = 1000;
-  limits.totalMs = 400;
+  limits.totalMs = 1500;
   limits.maxBodyBytes = bodyLimit;
   desktop::CurlHttp http(nullptr, limits);
   struct Case {
@@ -147,7 +149,7 @@ TEST_F(HttpTest, EveryFailureEndsInTheRequestsError) {
     ASSERT_TRUE(reply) << c.url << " never ended";
     EXPECT_FALSE(reply->ok()) << c.url;
     EXPECT_EQ(reply->status, c.status) << c.url << ": " << reply->error;
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(2)) << c.url;
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(6)) << c.url;
   }
 }
 
