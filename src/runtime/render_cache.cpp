@@ -125,6 +125,14 @@ void RasterCache::dropOtherVersions(SourceKey source, std::uint64_t version) {
   for (const Key& key : drop) erase(index_.at(key));
 }
 
+void RasterCache::drop(SourceKey source) {
+  while (true) {
+    auto keys = bySource_.find(source);
+    if (keys == bySource_.end()) return;
+    erase(index_.at(keys->second.front()));
+  }
+}
+
 void RasterCache::setBudget(std::size_t bytes) {
   budget_ = bytes;
   shrinkTo(budget_);

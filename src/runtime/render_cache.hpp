@@ -18,7 +18,8 @@
 
 namespace rt {
 
-enum class RasterKind : std::uint8_t { Svg, Text, Graphics, Layer };
+// A turned layer is made in the target's orientation, so that while it only moves it lands pixel for pixel.
+enum class RasterKind : std::uint8_t { Svg, Text, Graphics, Layer, TurnedLayer };
 
 // Pixels of a drawing at scale (sx, sy): pixel (i, j) covers the drawing's point
 // ((x0 + i) / sx, (y0 + j) / sy).
@@ -35,6 +36,9 @@ struct Raster {
   std::uint64_t stamp = 0;    // changes whenever the pixels do
   static std::uint64_t nextStamp();
   GraphicsCursor cursor;  // for drawings that are painted further in place
+  // A turned layer's rotation and scale (no translation): pixel (i, j) covers the point that this
+  // matrix takes to (x0 + i, y0 + j).
+  Matrix orientation;
   // A rectangle of fully opaque pixels [ox0, ox1) x [oy0, oy1) in the raster's own pixels (empty: none),
   // which composing may copy instead of blending.
   int ox0 = 0, oy0 = 0, ox1 = 0, oy1 = 0;
@@ -67,6 +71,8 @@ class RasterCache {
   void put(SourceKey source, RasterPtr raster);
   // Drops the source's rasters of other versions of the drawing.
   void dropOtherVersions(SourceKey source, std::uint64_t version);
+  // Drops all of the source's rasters.
+  void drop(SourceKey source);
 
   void setBudget(std::size_t bytes);
   std::size_t budget() const { return budget_; }

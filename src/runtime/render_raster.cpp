@@ -226,7 +226,7 @@ void drawCached(FrameContext& f, const Drawable& d, DisplayObject& owner, const 
     f.cache.dropOtherVersions(d.source, d.version);  // rasters of an older drawing are of no more use
     f.cache.put(d.source, r);
   }
-  emitRaster(f, r, m, alpha, true, m.axisAligned() || f.exact || !turning(owner, m, f.nowMs));
+  emitRaster(f, r, m, alpha, true, m.axisAligned() || !turns(f, owner, m));
 }
 
 void drawPicture(FrameContext& f, const std::shared_ptr<BitmapData>& picture, bool smooth, const Matrix& m,
@@ -240,7 +240,21 @@ void drawPicture(FrameContext& f, const std::shared_ptr<BitmapData>& picture, bo
 }
 
 void drawLayer(FrameContext& f, const RasterPtr& layer, DisplayObject& owner, const Matrix& m, double alpha) {
-  emitRaster(f, layer, m, alpha, true, m.axisAligned() || f.exact || !turning(owner, m, f.nowMs));
+  emitRaster(f, layer, m, alpha, true, m.axisAligned() || !turns(f, owner, m));
+}
+
+void drawTurnedLayer(FrameContext& f, const RasterPtr& layer, const Matrix& m, double alpha) {
+  std::optional<Rect> opaqueArea;
+  if (layer->hasOpaqueArea()) {
+    opaqueArea = Rect{double(layer->ox0), double(layer->oy0), double(layer->ox1 - layer->ox0),
+                      double(layer->oy1 - layer->oy0)};
+  }
+  emit(f, layer->surface, layer, layer->stamp, Matrix::translation(m.tx + layer->x0, m.ty + layer->y0), alpha,
+       false, opaqueArea);
+}
+
+bool turns(FrameContext& f, DisplayObject& owner, const Matrix& m) {
+  return !f.exact && !f.turnsRest && turning(owner, m, f.nowMs);
 }
 
 bool drawLayerStandIn(FrameContext& f, SourceKey layer, std::uint64_t version, const Matrix& m,

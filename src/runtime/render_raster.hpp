@@ -40,6 +40,9 @@ struct FrameContext {
   // layer is made in a later frame, so that a large subtree seen for the first time is rasterised over
   // several frames rather than in one long one.
   bool deferNew = false;
+  // Turned drawings are filtered whatever their own angle did: a turned layer is made once its angle
+  // rested.
+  bool turnsRest = false;
 };
 
 // A drawing that is rasterised and cached: what it is and how it paints (in its own units).
@@ -56,6 +59,10 @@ void drawPicture(FrameContext& f, const std::shared_ptr<BitmapData>& picture, bo
                  double alpha);
 // Shows a layer raster made at the size that the matrix shows it at.
 void drawLayer(FrameContext& f, const RasterPtr& layer, DisplayObject& owner, const Matrix& m, double alpha);
+// Shows a layer made in the target's orientation (the matrix's own), moved to where the matrix puts it.
+void drawTurnedLayer(FrameContext& f, const RasterPtr& layer, const Matrix& m, double alpha);
+// Whether the object's angle on the target changed within the last moments; notes a new angle.
+bool turns(FrameContext& f, DisplayObject& owner, const Matrix& m);
 // Shows a layer of the subtree made at a near size, while its size changes; false when there is none.
 bool drawLayerStandIn(FrameContext& f, SourceKey layer, std::uint64_t version, const Matrix& m, double alpha);
 // Whether the object's shown size has rested long enough to be rasterised afresh; notes a new size.

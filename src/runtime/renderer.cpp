@@ -173,8 +173,14 @@ class Walk {
     // rests, so that the next move can scale it.
     bool movedLately = moved || f_.nowMs - st->movedAtMs < kLayerAfterMoveMs;
     double sx = RasterCache::quantised(m.scaleX()), sy = RasterCache::quantised(m.scaleY());
+    // A turned container whose angle rests shows from a layer made in the target's orientation, which
+    // lands pixel for pixel while it only moves; one still turning shows its layer turned, unfiltered.
+    bool turned = !m.axisAligned() && !turns(f_, box, m);
     SourceKey key{RasterKind::Layer, st->id};
-    RasterPtr made = f_.cache.find(key, sx, sy);
+    SourceKey madeKey{turned ? RasterKind::TurnedLayer : RasterKind::Layer, st->id};
+    Matrix orientation = turned ? linearPart(m) : Matrix{};
+    RasterPtr made = f_.cache.find(madeKey, sx, sy);
+    if (made && made->orientation != orientation) made = nullptr;
     if (!movedLately && !(made && made->version == st->signature)) return false;
     if (!sizeRests(f_, box, sx, sy)) {
       // While the size changes, a layer of a near size is scaled; none is made.
@@ -184,20 +190,32 @@ class Walk {
     }
     RasterPtr r = made;
     if (!r || r->version != st->signature) {
-      r = makeLayer(box, sx, sy, st->signature);
+      if (turned) f_.cache.drop(madeKey);  // a layer turned otherwise is of no more use
+      r = makeLayer(box, turned ? orientation : Matrix::scaling(sx, sy), madeKey, sx, sy, st->signature);
       if (!r) return false;
     }
-    drawLayer(f_, r, box, m, alpha);
+    if (turned) {
+      drawTurnedLayer(f_, r, m, alpha);
+    } else {
+      drawLayer(f_, r, box, m, alpha);
+    }
     ++f_.stats.layered;
     return true;
   }
 
-  RasterPtr makeLayer(Container& box, double sx, double sy, std::uint64_t signature) {
+  static Matrix linearPart(const Matrix& m) { return {m.a, m.b, m.c, m.d, 0, 0}; }
+
+  // Composes the subtree under `shape` (its scale, and its turn for a turned layer) into a raster
+  // holding all of it.
+  RasterPtr makeLayer(Container& box, const Matrix& shape, SourceKey key, double sx, double sy,
+                      std::uint64_t signature) {
     Rect b = box.contentBounds();
-    int x0 = static_cast<int>(std::floor(b.x * sx)) - 1, y0 = static_cast<int>(std::floor(b.y * sy)) - 1;
-    int x1 = static_cast<int>(std::ceil(b.right() * sx)) + 1,
-        y1 = static_cast<int>(std::ceil(b.bottom() * sy)) + 1;
-    if (b.empty() || double(x1 - x0) * double(y1 - y0) > f_.maxWholePixels) return nullptr;
+    if (b.empty()) return nullptr;
+    Rect shaped = shape.apply(b);
+    int x0 = static_cast<int>(std::floor(shaped.x)) - 1, y0 = static_cast<int>(std::floor(shaped.y)) - 1;
+    int x1 = static_cast<int>(std::ceil(shaped.right())) + 1,
+        y1 = static_cast<int>(std::ceil(shaped.bottom())) + 1;
+    if (double(x1 - x0) * double(y1 - y0) > f_.maxWholePixels) return nullptr;
     auto r = std::make_shared<Raster>(x0, y0, x1 - x0, y1 - y0, sx, sy);
     if (cairo_surface_status(r->surface) != CAIRO_STATUS_SUCCESS) return nullptr;
     Steps steps;
@@ -209,7 +227,8 @@ class Walk {
     inner.rasterBudget = f_.rasterBudget;
     inner.layers = false;  // layers within layers would only hold the same pixels twice
     inner.deferNew = !f_.exact;
-    Matrix base = Matrix::translation(-x0, -y0) * Matrix::scaling(sx, sy);
+    inner.turnsRest = true;  // made once the container's angle rested
+    Matrix base = Matrix::translation(-x0, -y0) * shape;
     Walk(inner, box, base).contentOf(box, base);
     f_.rasterBudget = inner.rasterBudget;
     if (inner.settling) return nullptr;  // a part showed at another size: not worth keeping
@@ -219,7 +238,8 @@ class Walk {
     r->findOpaqueArea();  // a layer that is a whole backdrop is copied, not blended
     r->version = signature;
     r->stamp = Raster::nextStamp();
-    f_.cache.put({RasterKind::Layer, box.renderState()->id}, r);
+    if (key.kind == RasterKind::TurnedLayer) r->orientation = shape;
+    f_.cache.put(key, r);
     return r;
   }
 

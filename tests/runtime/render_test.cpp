@@ -182,6 +182,38 @@ TEST_F(RenderTest, AGroupThatOnlyMovesShowsFromOneLayerAlike) {
   EXPECT_EQ(compare(), 0);
 }
 
+TEST_F(RenderTest, ATurnedGroupThatOnlyMovesShowsFromALayerInItsTurnAlike) {
+  auto group = rt::make<Container>();
+  add(group);
+  for (int i = 0; i < 6; ++i) add(box({i * 5.0, i * 4.0, 9, 7}, 0x1c2a30u * (i + 1)), group.get());
+  auto compare = [&] {
+    BitmapData fresh(100, 100, false, kBand);
+    Renderer().capture(stage(), fresh, {});
+    return drawing::differingPixels(screen, fresh, 2);
+  };
+  // Moves it a few times, far enough apart for its angle to rest and its layer to be made.
+  auto moveAround = [&](int from) {
+    for (int i = from; i < from + 3; ++i) {
+      group->setPosition(40 + i % 3, 10 + 2 * i);
+      advance(200);
+      frame();
+    }
+  };
+  group->setRotation(30);
+  frame();
+  moveAround(0);
+  EXPECT_EQ(compare(), 0);
+  std::uint64_t rasterised = renderer().stats().rasterised, layered = renderer().stats().layered;
+  moveAround(3);
+  EXPECT_EQ(renderer().stats().rasterised, rasterised);
+  EXPECT_EQ(renderer().stats().layered, layered + 3);
+  EXPECT_EQ(compare(), 0);
+  // Turned further, it is not shown from the layer of its former angle.
+  group->setRotation(65);
+  moveAround(6);
+  EXPECT_EQ(compare(), 0);
+}
+
 TEST_F(RenderTest, ChangingSizeScalesTheCachedRasterUntilItRests) {
   auto& shape = add(box({0, 0, 40, 40}, kRed));
   frame();
