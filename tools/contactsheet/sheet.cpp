@@ -13,8 +13,8 @@
 namespace contactsheet {
 namespace {
 
-constexpr double kLabel = 40;  // the strip beneath the picture that names it
-constexpr double kMargin = 8;  // around the picture and between cells
+constexpr double kLabel = captionHeight;
+constexpr double kMargin = cellMargin;
 constexpr int kColumns = 8;
 constexpr int kMostFrames = 48;       // a symbol with more shows a sample of this many
 constexpr int kTallestSheet = 32000;  // Cairo's pictures end at 32767 pixels a side
@@ -52,10 +52,6 @@ rt::Rect boundsOver(const rt::Library& art, const std::string& symbol, const std
 
 std::shared_ptr<rt::Clip> cellOf(const rt::Library& art, const Cell& cell, const rt::Rect& bounds,
                                  double side) {
-  auto box = rt::make<rt::Clip>();
-  box->graphics().beginFill(sideColour);
-  box->graphics().drawRect(0, 0, side, side);
-  box->graphics().endFill();
   auto clip = art.create(cell.symbol);
   clip->gotoAndStop(cell.frame);
   double roomX = side - 2 * kMargin, roomY = side - kLabel - 2 * kMargin;
@@ -63,19 +59,7 @@ std::shared_ptr<rt::Clip> cellOf(const rt::Library& art, const Cell& cell, const
   clip->setScale(scale);
   clip->setPosition(kMargin + (roomX - bounds.width * scale) / 2 - bounds.x * scale,
                     kMargin + (roomY - bounds.height * scale) / 2 - bounds.y * scale);
-  box->addChild(clip);
-  auto label = rt::make<rt::TextField>();
-  rt::TextFormat format;
-  format.size = kCaptionSize;
-  format.color = kInk;
-  format.align = rt::TextAlign::Center;
-  label->setFormat(format);
-  label->setBox(side, kLabel);
-  label->setText(cell.caption);
-  label->setY(side - kLabel);
-  box->addChild(label);
-  box->setScrollRect(rt::Rect{0, 0, side, side});
-  return box;
+  return captionedCell(clip, cell.caption, side);
 }
 
 }  // namespace
@@ -94,29 +78,47 @@ std::vector<int> framesShown(const rt::SymbolDef& symbol) {
   return {frames.begin(), frames.end()};
 }
 
-std::string write(const rt::Library& art, const std::vector<std::string>& symbols,
-                  const std::filesystem::path& out, double side) {
+std::shared_ptr<rt::Clip> captionedCell(std::shared_ptr<rt::DisplayObject> picture,
+                                        const std::string& caption, double side) {
+  auto box = rt::make<rt::Clip>();
+  box->graphics().beginFill(sideColour);
+  box->graphics().drawRect(0, 0, side, side);
+  box->graphics().endFill();
+  auto above = rt::make<rt::Clip>();  // the picture is cut off above the caption
+  above->addChild(std::move(picture));
+  above->setScrollRect(rt::Rect{0, 0, side, side - kLabel});
+  box->addChild(above);
+  auto label = rt::make<rt::TextField>();
+  rt::TextFormat format;
+  format.size = kCaptionSize;
+  format.color = kInk;
+  format.align = rt::TextAlign::Center;
+  label->setFormat(format);
+  label->setBox(side, kLabel);
+  label->setWordWrap(true);
+  label->setText(caption);
+  label->setY(side - kLabel);
+  box->addChild(label);
+  box->setScrollRect(rt::Rect{0, 0, side, side});
+  return box;
+}
+
+std::string writeCells(const std::vector<std::shared_ptr<rt::Clip>>& cells, int columns, double side,
+                       const std::filesystem::path& out) {
   auto sheet = rt::make<rt::Clip>();
   int placed = 0;
-  for (auto& name : symbols) {
-    const rt::SymbolDef* def = art.find(name);
-    if (!def) return "the art has no symbol " + name;
-    auto frames = framesShown(*def);
-    rt::Rect bounds = boundsOver(art, name, frames);
-    for (int frame : frames) {
-      auto cell = cellOf(art, {name, frame, caption(*def, frame)}, bounds, side);
-      cell->setPosition(kMargin + (placed % kColumns) * (side + kMargin),
-                        kMargin + (placed / kColumns) * (side + kMargin));
-      sheet->addChild(cell);
-      ++placed;
-    }
+  for (auto& cell : cells) {
+    cell->setPosition(kMargin + (placed % columns) * (side + kMargin),
+                      kMargin + (placed / columns) * (side + kMargin));
+    sheet->addChild(cell);
+    ++placed;
   }
-  int rows = (placed + kColumns - 1) / kColumns;
-  int columns = std::clamp(placed, 1, kColumns);  // a short sheet is no wider than its cells
-  int width = static_cast<int>(kMargin + columns * (side + kMargin));
+  int rows = (placed + columns - 1) / columns;
+  int across = std::clamp(placed, 1, columns);  // a short sheet is no wider than its cells
+  int width = static_cast<int>(kMargin + across * (side + kMargin));
   int height = static_cast<int>(kMargin + rows * (side + kMargin));
   if (height > kTallestSheet)
-    return "too many frames for one sheet (" + std::to_string(placed) + "): name fewer symbols";
+    return "too many cells for one sheet (" + std::to_string(placed) + "): ask for fewer";
   rt::BitmapData picture(width, height, false, kPaper);
   rt::Renderer renderer;
   renderer.capture(*sheet, picture, rt::Matrix{}, true);
@@ -125,6 +127,19 @@ std::string write(const rt::Library& art, const std::vector<std::string>& symbol
   if (cairo_surface_write_to_png(surface, out.c_str()) != CAIRO_STATUS_SUCCESS)
     return "cannot write " + out.string();
   return "";
+}
+
+std::string write(const rt::Library& art, const std::vector<std::string>& symbols,
+                  const std::filesystem::path& out, double side) {
+  std::vector<std::shared_ptr<rt::Clip>> cells;
+  for (auto& name : symbols) {
+    const rt::SymbolDef* def = art.find(name);
+    if (!def) return "the art has no symbol " + name;
+    auto frames = framesShown(*def);
+    rt::Rect bounds = boundsOver(art, name, frames);
+    for (int frame : frames) cells.push_back(cellOf(art, {name, frame, caption(*def, frame)}, bounds, side));
+  }
+  return writeCells(cells, kColumns, side, out);
 }
 
 }  // namespace contactsheet

@@ -4,6 +4,7 @@
 // labelled and stopping ones, and evenly spaced others.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,5 +22,15 @@ std::string write(const rt::Library& art, const std::vector<std::string>& symbol
 
 // The frames of a symbol that get a cell.
 std::vector<int> framesShown(const rt::SymbolDef& symbol);
+
+// The parts of every sheet, the outfit sheet's too. A cell is a white square of `side` pixels: the
+// picture, cut off above a caption strip of `captionHeight`, and the caption beneath it.
+constexpr double captionHeight = 40;
+constexpr double cellMargin = 8;  // around the picture and between cells
+std::shared_ptr<rt::Clip> captionedCell(std::shared_ptr<rt::DisplayObject> picture,
+                                        const std::string& caption, double side);
+// Lays the cells out in rows of `columns` and writes them to a PNG; an error message, or "".
+std::string writeCells(const std::vector<std::shared_ptr<rt::Clip>>& cells, int columns, double side,
+                       const std::filesystem::path& out);
 
 }  // namespace contactsheet

@@ -6,25 +6,19 @@
 // --face frames the head instead of the whole doll; --cell PIXELS sets the size of a cell; --art FOLDER
 // reads another folder of art than the game's.
 
-#include <cairo.h>
-
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
 
+#include "contactsheet/sheet.hpp"
 #include "game/com/data/repository.hpp"
 #include "game/com/pers/create_pers.hpp"
 #include "looks.hpp"
-#include "runtime/bitmap.hpp"
-#include "runtime/renderer.hpp"
-#include "runtime/text.hpp"
 
 namespace {
 
 constexpr int kUsage = 2, kFailed = 1;
 constexpr int kColumns = 6;
-constexpr double kLabel = 34, kMargin = 8, kCaptionSize = 12;
-constexpr std::uint32_t kPaper = 0xffe9e1ef, kCellColour = 0xffffff, kInk = 0x4a2a5c;
 // What a cell frames, in the doll's own units.
 constexpr rt::Rect kWholeDoll{0, -120, 1460, 2140};
 constexpr rt::Rect kHead{450, -80, 560, 720};
@@ -39,57 +33,17 @@ int usage() {
 
 std::shared_ptr<rt::Clip> cellOf(const rt::Library& art, const outfits::Look& look, const rt::Rect& frame,
                                  double side) {
-  auto box = rt::make<rt::Clip>();
-  box->graphics().beginFill(kCellColour);
-  box->graphics().drawRect(0, 0, side, side);
-  box->graphics().endFill();
   auto& choices = brisella::Repository::persChoices(look.character);
   choices.clear();
   for (auto& [key, number] : look.items) choices.set(key, number);
   auto doll = art.create(std::string(kDolls[look.character - 1]));
   brisella::createPers(*doll, look.character, {});
-  double room = side - kLabel - 2 * kMargin;
-  double scale = std::min((side - 2 * kMargin) / frame.width, room / frame.height);
+  double margin = contactsheet::cellMargin;
+  double room = side - contactsheet::captionHeight - 2 * margin;
+  double scale = std::min((side - 2 * margin) / frame.width, room / frame.height);
   doll->setScale(scale);
-  doll->setPosition(side / 2 - (frame.x + frame.width / 2) * scale, kMargin - frame.y * scale);
-  auto picture = rt::make<rt::Clip>();  // the doll is cut off above the caption
-  picture->addChild(doll);
-  picture->setScrollRect(rt::Rect{0, 0, side, side - kLabel});
-  box->addChild(picture);
-  auto label = rt::make<rt::TextField>();
-  rt::TextFormat format;
-  format.size = kCaptionSize;
-  format.color = kInk;
-  format.align = rt::TextAlign::Center;
-  label->setFormat(format);
-  label->setBox(side, kLabel);
-  label->setWordWrap(true);
-  label->setText(look.caption());
-  label->setY(side - kLabel);
-  box->addChild(label);
-  box->setScrollRect(rt::Rect{0, 0, side, side});
-  return box;
-}
-
-std::string write(const rt::Library& art, const std::vector<outfits::Look>& looks, const rt::Rect& frame,
-                  double side, const std::string& out) {
-  auto sheet = rt::make<rt::Clip>();
-  for (std::size_t i = 0; i < looks.size(); ++i) {
-    auto cell = cellOf(art, looks[i], frame, side);
-    cell->setPosition(kMargin + (i % kColumns) * (side + kMargin),
-                      kMargin + (i / kColumns) * (side + kMargin));
-    sheet->addChild(cell);
-  }
-  int count = static_cast<int>(looks.size());
-  int columns = std::clamp(count, 1, kColumns), rows = (count + kColumns - 1) / kColumns;
-  rt::BitmapData picture(static_cast<int>(kMargin + columns * (side + kMargin)),
-                         static_cast<int>(kMargin + rows * (side + kMargin)), false, kPaper);
-  rt::Renderer renderer;
-  renderer.capture(*sheet, picture, rt::Matrix{}, true);
-  auto* surface = static_cast<cairo_surface_t*>(picture.surface());
-  cairo_surface_flush(surface);
-  if (cairo_surface_write_to_png(surface, out.c_str()) != CAIRO_STATUS_SUCCESS) return "cannot write " + out;
-  return "";
+  doll->setPosition(side / 2 - (frame.x + frame.width / 2) * scale, margin - frame.y * scale);
+  return contactsheet::captionedCell(doll, look.caption(), side);
 }
 
 }  // namespace
@@ -145,7 +99,9 @@ int main(int argc, char** argv) {
     std::cerr << "outfits: the art holds no such items\n";
     return kFailed;
   }
-  std::string error = write(art, looks, frame, side, out);
+  std::vector<std::shared_ptr<rt::Clip>> cells;
+  for (auto& look : looks) cells.push_back(cellOf(art, look, frame, side));
+  std::string error = contactsheet::writeCells(cells, kColumns, side, out);
   if (!error.empty()) {
     std::cerr << "outfits: " << error << "\n";
     return kFailed;
