@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <string_view>
+#include <vector>
 
 namespace rt {
 namespace {
@@ -46,29 +48,44 @@ RsvgRectangle viewportOf(RsvgHandle* handle) {
 constexpr double kTrimLongSide = 512;
 constexpr double kTrimFinest = 2;
 
-// The part of `ink` that the drawing paints, to within a raster pixel; `ink` when it paints nothing.
-Rect paintedPart(RsvgHandle* handle, const RsvgRectangle& viewport, const Rect& ink) {
-  double scale = std::min(kTrimFinest, kTrimLongSide / std::max(ink.width, ink.height));
-  int w = std::max(1, static_cast<int>(std::ceil(ink.width * scale)));
-  int h = std::max(1, static_cast<int>(std::ceil(ink.height * scale)));
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+// The coverage of what `paint` draws over `area`, at `scale` pixels a unit: one byte a pixel, rows of
+// `width`.
+struct AlphaRaster {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> alpha;
+};
+AlphaRaster alphaRaster(const Rect& area, double scale, const std::function<void(cairo_t*)>& paint) {
+  AlphaRaster r;
+  r.width = std::max(1, static_cast<int>(std::ceil(area.width * scale)));
+  r.height = std::max(1, static_cast<int>(std::ceil(area.height * scale)));
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, r.width, r.height);
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, scale, scale);
-  cairo_translate(cr, -ink.x, -ink.y);
-  rsvg_handle_render_document(handle, cr, &viewport, nullptr);
+  cairo_translate(cr, -area.x, -area.y);
+  paint(cr);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
   int stride = cairo_image_surface_get_stride(surface);
-  int left = w, top = h, right = -1, bottom = -1;
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      if (data[y * stride + x] == 0) continue;
+  r.alpha.resize(static_cast<std::size_t>(r.width) * r.height);
+  for (int y = 0; y < r.height; ++y) std::copy_n(data + y * stride, r.width, r.alpha.begin() + y * r.width);
+  cairo_surface_destroy(surface);
+  return r;
+}
+
+// The part of `ink` that the drawing paints, to within a raster pixel; `ink` when it paints nothing.
+Rect paintedPart(RsvgHandle* handle, const RsvgRectangle& viewport, const Rect& ink) {
+  double scale = std::min(kTrimFinest, kTrimLongSide / std::max(ink.width, ink.height));
+  AlphaRaster r = alphaRaster(
+      ink, scale, [&](cairo_t* cr) { rsvg_handle_render_document(handle, cr, &viewport, nullptr); });
+  int left = r.width, top = r.height, right = -1, bottom = -1;
+  for (int y = 0; y < r.height; ++y) {
+    for (int x = 0; x < r.width; ++x) {
+      if (r.alpha[static_cast<std::size_t>(y) * r.width + x] == 0) continue;
       left = std::min(left, x), right = std::max(right, x);
       top = std::min(top, y), bottom = std::max(bottom, y);
     }
   }
-  cairo_surface_destroy(surface);
   if (right < 0) return ink;
   // One raster pixel more on every side, so that nothing painted falls outside.
   Rect painted{ink.x + (left - 1) / scale, ink.y + (top - 1) / scale, (right - left + 3) / scale,
@@ -178,20 +195,10 @@ void SvgPiece::draw(void* cairo) const {
 void SvgPiece::buildAlphaMap() const {
   Rect b = bounds();
   mapScale_ = std::min(1.0, kHitMapLongSide / std::max(b.width, b.height));
-  mapW_ = std::max(1, static_cast<int>(std::ceil(b.width * mapScale_)));
-  mapH_ = std::max(1, static_cast<int>(std::ceil(b.height * mapScale_)));
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, mapW_, mapH_);
-  cairo_t* cr = cairo_create(surface);
-  cairo_scale(cr, mapScale_, mapScale_);
-  cairo_translate(cr, -b.x, -b.y);
-  draw(cr);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  int stride = cairo_image_surface_get_stride(surface);
-  alphaMap_.resize(static_cast<std::size_t>(mapW_) * mapH_);
-  for (int y = 0; y < mapH_; ++y) std::copy_n(data + y * stride, mapW_, alphaMap_.begin() + y * mapW_);
-  cairo_surface_destroy(surface);
+  AlphaRaster r = alphaRaster(b, mapScale_, [this](cairo_t* cr) { draw(cr); });
+  mapW_ = r.width;
+  mapH_ = r.height;
+  alphaMap_ = std::move(r.alpha);
 }
 
 bool SvgPiece::hits(Point local) const {
