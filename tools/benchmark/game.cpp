@@ -32,7 +32,7 @@ struct GameBench {
     return o;
   }
   // Runs driver commands, failing the benchmark on the first that fails.
-  bool play(benchmark::State& state, std::initializer_list<std::string> lines) {
+  bool play(benchmark::State& state, const std::vector<std::string>& lines) {
     for (auto& line : lines) {
       auto result = host.driver->run(line);
       if (!result.ok) {
@@ -42,6 +42,20 @@ struct GameBench {
     }
     host.runtime->render(screen, true);
     return true;
+  }
+  // A drag across at height y: the finger goes down at fromX, moves a frame at a time by `step` towards
+  // toX, rests there for holdMs and lets go; then afterMs pass.
+  bool drag(benchmark::State& state, int fromX, int toX, int step, int y, int holdMs, int afterMs) {
+    auto at = [y](int x) { return std::to_string(x) + "," + std::to_string(y); };
+    std::vector<std::string> lines{"press " + at(fromX)};
+    for (int x = fromX; x != toX;) {
+      x = toX < fromX ? std::max(toX, x - step) : std::min(toX, x + step);
+      lines.push_back("move " + at(x));
+      lines.push_back("wait " + std::to_string(x == toX ? holdMs : 42));
+    }
+    lines.push_back("release");
+    lines.push_back("wait " + std::to_string(afterMs));
+    return play(state, lines);
   }
   // From the title screen to the village, every frame composed as a phone shows it; the worst frame of
   // the way is counted.
@@ -108,14 +122,9 @@ void villageScrolling(benchmark::State& state) {
 void photoTurnedFairy(benchmark::State& state) {
   GameBench b;
   if (!b.toVillage(state)) return;
-  std::initializer_list<std::string> toPhotoHouse = {
-      "press 680,1000", "move 580,1000", "wait 42",  "move 480,1000", "wait 42", "move 380,1000",
-      "wait 42",        "move 280,1000", "wait 42",  "move 180,1000", "wait 42", "move 80,1000",
-      "wait 42",        "move 20,1000",  "wait 400", "release",       "wait 200"};
-  if (!b.play(state, toPhotoHouse) ||
-      !b.play(state,
-              {"press 680,1000", "move 580,1000", "wait 42", "move 480,1000", "wait 42", "move 380,1000",
-               "wait 42", "move 300,1000", "wait 400", "release", "wait 200", "tap photoBtn"}))
+  // The photo house lies two drags to the right.
+  if (!b.drag(state, 680, 20, 100, 1000, 400, 200) || !b.drag(state, 680, 300, 100, 1000, 400, 200) ||
+      !b.play(state, {"tap photoBtn"}))
     return;
   for (double ms = 0; ms < kArrivalMs; ms += kFrameMs) b.frame();
   if (!b.play(state, {"tap tutorialScreen", "wait 1000", "pinch pers2 1 20", "wait 1000"})) return;
@@ -136,10 +145,7 @@ void titleScreen(benchmark::State& state) {
 // Into the dress-up (or make-up) studio by the village: the panorama dragged to the house, then a tap.
 bool toStudio(GameBench& b, benchmark::State& state, const std::string& house) {
   if (!b.toVillage(state)) return false;
-  if (house == "dressupBtn" &&
-      !b.play(state, {"press 650,1000", "move 550,1000", "wait 42", "move 450,1000", "wait 42",
-                      "move 350,1000", "wait 42", "move 250,1000", "wait 300", "release", "wait 200"}))
-    return false;
+  if (house == "dressupBtn" && !b.drag(state, 650, 250, 100, 1000, 300, 200)) return false;
   if (!b.play(state, {"tap " + house})) return false;
   for (double ms = 0; ms < kArrivalMs; ms += kFrameMs) b.frame();
   return true;
@@ -193,9 +199,7 @@ void dressupChoosingItems(benchmark::State& state) {
 void makeupZoom(benchmark::State& state) {
   GameBench b;
   if (!toStudio(b, state, "makeupBtn")) return;
-  if (!b.play(state, {"press 600,1218", "move 500,1218", "wait 42", "move 400,1218", "wait 42",
-                      "move 300,1218", "wait 42", "move 200,1218", "wait 42", "release", "wait 1500"}))
-    return;
+  if (!b.drag(state, 600, 200, 100, 1218, 42, 1500)) return;  // the bar, to bring the lips in
   b.frames.clear();
   b.renders.clear();
   const std::string targets[] = {"makeupButtons/lips", "makeupButtons/hair"};
