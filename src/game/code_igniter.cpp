@@ -14,9 +14,6 @@
 namespace brisella {
 namespace {
 
-constexpr std::string_view addShopScreenEvent = "addShopScreen";
-constexpr std::string_view addRateScreenEvent = "addRateScreen";
-
 rt::Library& art() {
   return rt::Runtime::current().library();
 }

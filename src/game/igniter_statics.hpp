@@ -4,6 +4,7 @@
 // small base so that screens reach them without including the controller that creates them.
 
 #include <memory>
+#include <string_view>
 
 namespace brisella {
 
@@ -13,6 +14,10 @@ class shopScreen;
 class catcherGame;
 
 struct IgniterStatics {
+  // What a screen dispatches on itself to ask the controller for the shop panel or the rate panel.
+  static constexpr std::string_view addShopScreenEvent = "addShopScreen";
+  static constexpr std::string_view addRateScreenEvent = "addRateScreen";
+
   static inline std::shared_ptr<catcherGame> myCatcherGameScreen;
   static inline std::shared_ptr<shopScreen> myShopScreen;
   static inline std::shared_ptr<CrossPromotion> myVorn;

@@ -10,6 +10,7 @@
 #include "game/com/utils/custom_slider_vertical.hpp"
 #include "game/com/utils/elements_cookie.hpp"
 #include "game/document_statics.hpp"
+#include "game/igniter_statics.hpp"
 #include "runtime/runtime.hpp"
 #include "runtime/tween.hpp"
 
@@ -19,7 +20,6 @@ namespace {
 constexpr std::string_view fillSymbol = "fillClip";
 constexpr std::string_view clearSymbol = "clearCategory";
 constexpr std::string_view padlockSymbol = "lacatMc";
-constexpr std::string_view shopRequest = "addShopScreen";
 constexpr double slideSeconds = 1;
 
 rt::Library& art() {
@@ -139,7 +139,7 @@ void dressupScreen::onSwatchTap(rt::Event& event) {
 }
 
 void dressupScreen::onLockedTap(rt::Event& event) {
-  if (stripTap(event)) dispatch(shopRequest);
+  if (stripTap(event)) dispatch(IgniterStatics::addShopScreenEvent);
 }
 
 void dressupScreen::onClearTap(rt::Event& event) {

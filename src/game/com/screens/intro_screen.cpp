@@ -87,7 +87,7 @@ void introScreen::onTap(rt::Event& event) {
   } else if (tappedButton(event, "moreGamesBtn")) {
     IgniterStatics::showMoreGamesFunction();
   } else if (tappedButton(event, "shopBtn")) {
-    dispatch("addShopScreen");
+    dispatch(IgniterStatics::addShopScreenEvent);
   } else if (tappedButton(event, "soundBtn")) {
     SoundToggle::toggle();
     SoundToggle::showState(require<rt::Clip>("soundBtn"));

@@ -211,7 +211,7 @@ void villageScreen::onTap(rt::Event& event) {
   }
   if (tappedButton(event, "shopBtn")) {
     playHouseSound();
-    dispatch("addShopScreen");
+    dispatch(IgniterStatics::addShopScreenEvent);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "game/com/data/repository.hpp"
 #include "game/com/utils/sound_toggle.hpp"
 #include "game/document_statics.hpp"
+#include "game/igniter_statics.hpp"
 #include "runtime/library.hpp"
 #include "runtime/stage.hpp"
 #include "runtime/tween.hpp"
@@ -62,9 +63,9 @@ void menuClass::onControlTap(rt::Event& event) {
   } else if (name == "photoBtn") {
     requestPhoto();
   } else if (name == "shopBtn") {
-    requestPanel("addShopScreen");
+    requestPanel(IgniterStatics::addShopScreenEvent);
   } else if (name == "rateBtn") {
-    requestPanel("addRateScreen");
+    requestPanel(IgniterStatics::addRateScreenEvent);
   } else if (name == backName && Repository::GAME_STATE == "catcherGame") {
     catcherGameBack();
   }
