@@ -20,8 +20,10 @@ class BandWorkers {
   BandWorkers(const BandWorkers&) = delete;
   BandWorkers& operator=(const BandWorkers&) = delete;
 
-  // The number of bands worth splitting a large area into.
-  int bands() const { return static_cast<int>(threads_.size()) + 1; }
+  // The number of bands worth splitting a large area into: a few per thread, so that a thread whose
+  // bands hold little takes over bands of the others.
+  static constexpr int kBandsPerThread = 2;
+  int bands() const { return kBandsPerThread * (static_cast<int>(threads_.size()) + 1); }
   // Runs job(0) ... job(n - 1), the caller taking its share, and returns when all are done. Jobs must
   // touch disjoint memory.
   void run(int n, const std::function<void(int)>& job);
