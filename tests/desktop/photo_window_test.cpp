@@ -42,8 +42,9 @@ constexpr auto patience = std::chrono::seconds(30);  // for anything the X serve
 constexpr double arrivalMs = 3500;                   // the studio's curtain has opened
 constexpr double afterPictureMs = 1500;              // a second flare would have ended by then
 // The controls that a picture leaves out.
-const std::vector<std::string> controls = {"menuBtn", "pers1Btn",      "pers2Btn", "pers3Btn", "saveBtn",
-                                           "moreGamesBtn", "bgBtn", "stickerSlider", "slider", "recicle"};
+const std::vector<std::string> controls = {"menuBtn", "pers1Btn",     "pers2Btn", "pers3Btn",
+                                           "saveBtn", "moreGamesBtn", "bgBtn",    "stickerSlider",
+                                           "slider",  "recicle"};
 
 std::vector<fs::path> jpegs(const fs::path& folder) {
   std::set<fs::path> found;
@@ -159,8 +160,9 @@ TEST_F(PhotoWindowTest, TheWheelGrowsAFairyAndShiftWithItTurnsHer) {
   rt::Point onDress = her.localToGlobal({0, 150});
   double scale = her.scaleX();
   ASSERT_TRUE(at(onDress, "click 4"));  // a notch up
-  EXPECT_TRUE(until([&] { return std::abs(her.scaleX() - scale * desktop::InputTranslator::zoomPerNotch) < 1e-9; }))
-      << her.scaleX();
+  EXPECT_TRUE(until([&] {
+    return std::abs(her.scaleX() - scale * desktop::InputTranslator::zoomPerNotch) < 1e-9;
+  })) << her.scaleX();
   EXPECT_EQ(her.rotation(), 0);
   ASSERT_TRUE(at(onDress, "keydown shift click 5 keyup shift"));  // a notch down with Shift
   EXPECT_TRUE(until([&] { return her.rotation() != 0; }));
@@ -199,7 +201,8 @@ TEST_F(PhotoWindowTest, ASaveClickLeavesOneJpegOfTheStageAndTwoClicksWithinASeco
                        x * gdk_pixbuf_get_n_channels(picture);
     std::uint32_t want = from.getPixel32(x, y);
     int worst = 0;
-    for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(in[c] - static_cast<int>(want >> (16 - 8 * c) & 0xff)));
+    for (int c = 0; c < 3; ++c)
+      worst = std::max(worst, std::abs(in[c] - static_cast<int>(want >> (16 - 8 * c) & 0xff)));
     return worst;
   };
   for (const char* control : {"saveBtn", "stickerSlider", "pers1Btn"}) {

@@ -159,6 +159,11 @@ TEST_F(PhotoTest, StickersAreAddedMovedAndBinned) {
     EXPECT_EQ(stickers() - before, added);
   }
   EXPECT_EQ(plays("stickerSound"), 1);
+  // A tap on the band beside the stickers sounds as a tap does, and adds nothing.
+  ASSERT_TRUE(tap(spot(piece("stickerSlider").localToGlobal({112, -56}))));
+  wait(600);
+  EXPECT_EQ(stickers(), 1);
+  EXPECT_EQ(plays("stickerSound"), 2);
   auto* sticker = holder().getChildByName("sticker2");
   ASSERT_NE(sticker, nullptr);
   EXPECT_EQ(sticker->x(), photoScreen::newStickerX);
