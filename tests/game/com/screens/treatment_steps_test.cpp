@@ -85,9 +85,10 @@ TEST_P(EveryCheckMark, IsEarnedByDraggingAndTheLastStartsThePulse) {
     EXPECT_TRUE(check(row.nume).visible());
   }
   EXPECT_EQ(engine().totalChecks(), 0);
-  wait(300);
+  double largest = 0;
+  for (int i = 0; i < 24; ++i, wait(frame)) largest = std::max(largest, way.scaleX());
   EXPECT_TRUE(rt::tween::isTweening(way));
-  EXPECT_GT(way.scaleX(), 1);
+  EXPECT_GT(largest, 1.05);
   // The pulse lasts until the leave tears the screen down.
   if (which == "manicureAnim") {
     dynamic_cast<manicureAnimScreen&>(engine()).backClicked();
