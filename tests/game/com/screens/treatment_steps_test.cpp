@@ -74,8 +74,8 @@ TEST_P(EveryCheckMark, IsEarnedByDraggingAndTheLastStartsThePulse) {
   if (!host.runtime->library().has(which + "Screen")) GTEST_SKIP() << "no art yet";
   enter(which, pers);
   const auto& table = tableOf(which);
-  rt::DisplayObject& way = which == "manicureAnim" ? piece("manicureBtn")
-                                                   : piece("menuBtn").require<rt::DisplayObject>("backBtn");
+  rt::DisplayObject& way =
+      which == "manicureAnim" ? piece("manicureBtn") : piece("menuBtn").require<rt::DisplayObject>("backBtn");
   for (const StepObject& row : table) {
     SCOPED_TRACE(row.nume);
     ASSERT_NE(pageOf(row.nume), 0) << "no page shows the tool";
@@ -102,12 +102,11 @@ TEST_P(EveryCheckMark, IsEarnedByDraggingAndTheLastStartsThePulse) {
   EXPECT_EQ(Repository::GAME_STATE, "villageScreen");
 }
 
-INSTANTIATE_TEST_SUITE_P(Treatments, EveryCheckMark,
-                         ::testing::Combine(::testing::Values("spa", "jacuzzi", "cleanup", "hair", "manicureAnim"),
-                                            ::testing::Values(1, 2, 3)),
-                         [](const auto& info) {
-                           return std::get<0>(info.param) + std::to_string(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Treatments, EveryCheckMark,
+    ::testing::Combine(::testing::Values("spa", "jacuzzi", "cleanup", "hair", "manicureAnim"),
+                       ::testing::Values(1, 2, 3)),
+    [](const auto& info) { return std::get<0>(info.param) + std::to_string(std::get<1>(info.param)); });
 
 // A step needs 55 frames of one hold: a release at the 54th completes nothing and the next hold counts
 // from nothing again.
