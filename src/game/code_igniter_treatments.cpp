@@ -28,7 +28,8 @@ template <class Screen>
 void codeIgniter::addTreatment(std::shared_ptr<Screen>& slot, void (codeIgniter::*destroy)()) {
   if (slot) return;
   if (!artHas(Screen::symbol)) return returnToVillage();
-  slot = treatmentScreen::create<Screen>(rt::Action(this, &codeIgniter::addVillage), rt::Action(this, destroy));
+  slot =
+      treatmentScreen::create<Screen>(rt::Action(this, &codeIgniter::addVillage), rt::Action(this, destroy));
   addChild(slot);
   listenForPanels(*slot, true, true);
 }

@@ -105,10 +105,9 @@ void animEngine::start() {
   }
   if (rt::Clip* towel = screenClip("prosopRemove1")) towel->setAlpha(0);
   if (isState("manicureAnimScreen")) storeRestingY();
-  require<rt::Clip>("moreGamesBtn")
-      .addEventListener(rt::events::tap, rt::Listener(*this, [](rt::Event&) {
-                          IgniterStatics::showMoreGamesFunction();
-                        }));
+  require<rt::Clip>("moreGamesBtn").addEventListener(rt::events::tap, rt::Listener(*this, [](rt::Event&) {
+                                                       IgniterStatics::showMoreGamesFunction();
+                                                     }));
 }
 
 void animEngine::countChecks() {
@@ -194,7 +193,8 @@ void animEngine::checkAnimationType(const std::string& tool) {
     canFlip_ = row.flip;
     hasSpecialAnimation_ = row.specialAnimation;
     if (row.animBtn) {
-      if (auto* anim = page()->child<rt::Clip>(tool + std::string(animSuffix))) anim->gotoAndPlay(animFirstFrame);
+      if (auto* anim = page()->child<rt::Clip>(tool + std::string(animSuffix)))
+        anim->gotoAndPlay(animFirstFrame);
     }
   }
   if (!chosen) return;
@@ -303,9 +303,9 @@ void animEngine::stepChanged(rt::Event& /*event*/) {
   if (auto fading = tempObject_.lock()) {
     rt::tween::killTweensOf(*fading);
     rt::tween::to(*fading, pageFadeSeconds, {.alpha = 0, .onComplete = rt::Action(*this, [this] {
-                                               emptyDots();
-                                               tempObject_.reset();
-                                             })});
+                                                           emptyDots();
+                                                           tempObject_.reset();
+                                                         })});
   }
   if (animationType_ == 1 || dusUsed_) hideLastLayer();
   bigudiuUsed_ = false;
@@ -316,14 +316,14 @@ void animEngine::hideLastLayer() {
   if (lastObject_.empty() || !layer) return;
   std::weak_ptr<rt::Clip> weak = layer->selfAs<rt::Clip>();
   rt::tween::to(*layer, pageFadeSeconds, {.alpha = 0, .onComplete = rt::Action(*this, [this, weak] {
-                                            dusUsed_ = false;
-                                            if (auto faded = weak.lock()) {
-                                              faded->setMask(nullptr);
-                                              faded->setVisible(false);
-                                              faded->setAlpha(1);
-                                            }
-                                            emptyDots();
-                                          })});
+                                                        dusUsed_ = false;
+                                                        if (auto faded = weak.lock()) {
+                                                          faded->setMask(nullptr);
+                                                          faded->setVisible(false);
+                                                          faded->setAlpha(1);
+                                                        }
+                                                        emptyDots();
+                                                      })});
 }
 
 void animEngine::checkCounter() {
@@ -351,14 +351,16 @@ void animEngine::giveAward() {
 // Up and back down, without end: only the tear-down's stop of every tween ends it.
 void animEngine::pulse(rt::DisplayObject& target) {
   std::weak_ptr<rt::DisplayObject> weak = target.self();
-  rt::tween::to(target, pulseSeconds, {.scale = pulseScale, .onComplete = rt::Action(*this, [this, weak] {
-                                         auto again = weak.lock();
-                                         if (!again) return;
-                                         rt::tween::to(*again, pulseSeconds,
-                                                       {.scale = 1, .onComplete = rt::Action(*this, [this, weak] {
-                                                          if (auto more = weak.lock()) pulse(*more);
-                                                        })});
-                                       })});
+  rt::tween::to(target, pulseSeconds,
+                {.scale = pulseScale, .onComplete = rt::Action(*this, [this, weak] {
+                                        auto again = weak.lock();
+                                        if (!again) return;
+                                        rt::tween::to(
+                                            *again, pulseSeconds,
+                                            {.scale = 1, .onComplete = rt::Action(*this, [this, weak] {
+                                                           if (auto more = weak.lock()) pulse(*more);
+                                                         })});
+                                      })});
 }
 
 void animEngine::deconstructAnim() {

@@ -143,16 +143,16 @@ class animEngine : public rt::Clip {
   std::shared_ptr<specialSlider> mySlider_;
   std::weak_ptr<rt::Stage> stage_;
 
-  std::string myObject_;      // the current tool, "" for none
-  int animationType_ = 0;     // kind of the last tool pressed, 0 for none
-  std::string lastObject_;    // the last tool of kind 1 or 3 pressed
-  bool dusUsed_ = false;      // the last tool pressed was a rinse
-  int objectsToRemove_ = 0;   // pieces of the current tool
-  int counter_ = 0;           // frames of the current hold
-  int totalChecks_ = 0;       // check marks still hidden
-  double initY_ = 0;          // pointer y at the press
-  double orientation_ = 1;    // -1 when the tool was lifted from the left of its page
-  double myAngle_ = 0;        // the row's dragRotation
+  std::string myObject_;       // the current tool, "" for none
+  int animationType_ = 0;      // kind of the last tool pressed, 0 for none
+  std::string lastObject_;     // the last tool of kind 1 or 3 pressed
+  bool dusUsed_ = false;       // the last tool pressed was a rinse
+  int objectsToRemove_ = 0;    // pieces of the current tool
+  int counter_ = 0;            // frames of the current hold
+  int totalChecks_ = 0;        // check marks still hidden
+  double initY_ = 0;           // pointer y at the press
+  double orientation_ = 1;     // -1 when the tool was lifted from the left of its page
+  double myAngle_ = 0;         // the row's dragRotation
   bool hasAnimation_ = false;  // animDraged
   bool hasAnimDown_ = false;
   bool canFlip_ = false;
@@ -172,7 +172,7 @@ class animEngine : public rt::Clip {
   bool following_ = false;
   bool awarded_ = false;
   rt::TimeoutId trailTimer_ = 0;
-  std::map<const rt::DisplayObject*, Pose> poses_;   // resting poses of armed buttons
+  std::map<const rt::DisplayObject*, Pose> poses_;                          // resting poses of armed buttons
   std::vector<std::pair<std::weak_ptr<rt::DisplayObject>, double>> restY_;  // where the dip returns things
   std::shared_ptr<rt::Container> dipHolder_;
 };

@@ -91,8 +91,8 @@ void animEngine::selectKind(const StepObject& row) {
     case 7:
       if (rt::Clip* current = page()) pressPageX_ = current->x();
       break;
-    default:
-      return;
+    default:  // kind 5 needs nothing of its own; an unknown kind arms nothing
+      if (animationType_ != 5) return;
   }
   addMaskAnimatio();
 }
@@ -137,9 +137,9 @@ void animEngine::wipe(rt::Clip& button) {
     if (!piece || !piece->visible() || !touches(button, *piece)) continue;
     std::weak_ptr<rt::Clip> weak = piece->selfAs<rt::Clip>();
     rt::tween::to(*piece, seconds, {.alpha = 0, .onComplete = rt::Action(*this, [weak, keepShown] {
-                                      auto gone = weak.lock();
-                                      if (gone && !keepShown) gone->setVisible(false);
-                                    })});
+                                                  auto gone = weak.lock();
+                                                  if (gone && !keepShown) gone->setVisible(false);
+                                                })});
     if (playsOn(button)) button.gotoAndPlay(animFirstFrame);
   }
 }
@@ -148,9 +148,7 @@ void animEngine::wipe(rt::Clip& button) {
 void animEngine::mirror(rt::Clip& button) {
   const bool left = button.x() + page()->x() <= Repository::GAME_WIDTH / 2;
   if (auto* drawn = button.child<rt::Clip>("objectDraged")) drawn->setScaleX(left ? 1 : orientation_);
-  auto flipped = [&](double value) {
-    return (left ? value < 0 : value > 0) ? value * orientation_ : value;
-  };
+  auto flipped = [&](double value) { return (left ? value < 0 : value > 0) ? value * orientation_ : value; };
   if (hasAnimation_) {
     if (auto* anim = button.child<rt::Clip>("anim")) {
       anim->setX(flipped(anim->x()));
@@ -181,7 +179,8 @@ void animEngine::paintDot(rt::Clip& button) {
   dot->setMouseEnabled(false);
   holder->addChild(dot);
   addMask_ = false;
-  rt::tween::to(*dot, dotFadeSeconds, {.alpha = 1, .onComplete = rt::Action(*this, [this] { addMask_ = true; })});
+  rt::tween::to(*dot, dotFadeSeconds,
+                {.alpha = 1, .onComplete = rt::Action(*this, [this] { addMask_ = true; })});
 }
 
 void animEngine::creamSoundAndVoice(rt::Clip& button) {
@@ -208,9 +207,10 @@ void animEngine::wash(rt::Clip& button) {
     if (!zone->hitTestObject(*dot)) continue;
     std::weak_ptr<rt::DisplayObject> weak = dot;
     rt::tween::to(*dot, washSeconds, {.scale = 0, .onComplete = rt::Action(*this, [weak] {
-                                        auto gone = weak.lock();
-                                        if (gone && gone->parent()) gone->parent()->removeChild(*gone);
-                                      })});
+                                                    auto gone = weak.lock();
+                                                    if (gone && gone->parent())
+                                                      gone->parent()->removeChild(*gone);
+                                                  })});
   }
 }
 
@@ -251,14 +251,17 @@ void animEngine::trail() {
   addChild(piece);
   std::weak_ptr<rt::Clip> weak = piece;
   rt::tween::to(*piece, trailGrowSeconds,
-                {.alpha = 1, .scale = trailGrownScale, .onComplete = rt::Action(*this, [this, weak] {
+                {.alpha = 1,
+                 .scale = trailGrownScale,
+                 .onComplete = rt::Action(*this, [this, weak] {
                    auto grown = weak.lock();
                    if (!grown) return;
                    rt::tween::to(*grown, trailGrowSeconds,
                                  {.alpha = 0, .scale = 0, .onComplete = rt::Action(*this, [weak] {
-                                    auto gone = weak.lock();
-                                    if (gone && gone->parent()) gone->parent()->removeChild(*gone);
-                                  })});
+                                                            auto gone = weak.lock();
+                                                            if (gone && gone->parent())
+                                                              gone->parent()->removeChild(*gone);
+                                                          })});
                  })});
   addTrail_ = false;
   trailTimer_ = rt::setTimeout(*this, trailGapMs, [this] {
@@ -304,7 +307,8 @@ void animEngine::releaseKind() {
       FxSound::StopSound(creamSound);
       if (auto* layer = screenClip(myObject_ + "Mask")) {
         tempObject_ = layer->selfAs<rt::Clip>();
-        rt::tween::to(*layer, creamFadeSeconds, {.alpha = 0, .onComplete = rt::Action(*this, [this] { emptyDots(); })});
+        rt::tween::to(*layer, creamFadeSeconds,
+                      {.alpha = 0, .onComplete = rt::Action(*this, [this] { emptyDots(); })});
       }
       myObject_.clear();
       break;

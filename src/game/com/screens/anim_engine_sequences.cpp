@@ -50,13 +50,13 @@ void animEngine::startCurlers() {
   bigudiuUsed_ = true;
   for (auto name : {"parDus", "parDefault", "parFinal"})
     rt::tween::to(require<rt::Clip>(name), hairSeconds, {.alpha = 0});
-  rt::tween::to(require<rt::Clip>("parBigudiu"), hairSeconds, {.alpha = 1, .onComplete = rt::Action(*this, [this] {
-                                                                 auto& hood = require<rt::Clip>("casca");
-                                                                 hood.addEventListener(
-                                                                     casca_1842::cascaDown,
-                                                                     rt::Listener(this, &animEngine::onCascaDown));
-                                                                 hood.gotoAndPlay(cascaFirstFrame);
-                                                               })});
+  rt::tween::to(require<rt::Clip>("parBigudiu"), hairSeconds,
+                {.alpha = 1, .onComplete = rt::Action(*this, [this] {
+                               auto& hood = require<rt::Clip>("casca");
+                               hood.addEventListener(casca_1842::cascaDown,
+                                                     rt::Listener(this, &animEngine::onCascaDown));
+                               hood.gotoAndPlay(cascaFirstFrame);
+                             })});
 }
 
 void animEngine::onCascaDown(rt::Event& /*event*/) {
@@ -64,10 +64,11 @@ void animEngine::onCascaDown(rt::Event& /*event*/) {
                                                  rt::Listener(this, &animEngine::onCascaDown));
   for (auto name : {"parDus", "parDefault", "parBigudiu"})
     rt::tween::to(require<rt::Clip>(name), hairSeconds, {.alpha = 0});
-  rt::tween::to(require<rt::Clip>("parFinal"), hairSeconds, {.alpha = 1, .onComplete = rt::Action(*this, [this] {
-                                                               bigudiuUsed_ = false;
-                                                               actionDone("bigudiu");
-                                                             })});
+  rt::tween::to(require<rt::Clip>("parFinal"), hairSeconds,
+                {.alpha = 1, .onComplete = rt::Action(*this, [this] {
+                               bigudiuUsed_ = false;
+                               actionDone("bigudiu");
+                             })});
 }
 
 void animEngine::storeRestingY() {

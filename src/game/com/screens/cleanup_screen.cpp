@@ -19,7 +19,8 @@ cleanupScreen::cleanupScreen() {
 
 void cleanupScreen::setupScreen() {
   Repository::GAME_STATE = "cleanupScreen";
-  if (IgniterStatics::myTrackManager) IgniterStatics::myTrackManager->trackScreen(Repository::GAME_ID + "/cleanup");
+  if (IgniterStatics::myTrackManager)
+    IgniterStatics::myTrackManager->trackScreen(Repository::GAME_ID + "/cleanup");
   setUpScreen("cleanupScreen", Repository::cleanupSteps, "sliderCleanup", pages);
   showCharacter({"pers", "stea1", "stea2"});
   setupPensetaElements();

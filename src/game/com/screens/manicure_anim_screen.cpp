@@ -5,7 +5,8 @@
 
 namespace brisella {
 
-std::shared_ptr<manicureAnimScreen> manicureAnimScreen::create(rt::Action addVillage, rt::Action destroyParent,
+std::shared_ptr<manicureAnimScreen> manicureAnimScreen::create(rt::Action addVillage,
+                                                               rt::Action destroyParent,
                                                                rt::Action gotoManicure) {
   auto screen = rt::Runtime::current().library().create<manicureAnimScreen>(symbol);
   screen->addVillage_ = std::move(addVillage);
