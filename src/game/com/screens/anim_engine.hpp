@@ -30,6 +30,13 @@ namespace brisella {
 
 class specialSlider;
 
+// The layer of a tool's trail, on top of its screen: its sparkles take no taps and let every press
+// through to what lies beneath them.
+class TrailLayer : public rt::Container {
+ public:
+  rt::DisplayObject* hitTarget(rt::Point /*local*/) override { return nullptr; }
+};
+
 class animEngine : public rt::Clip {
  public:
   static constexpr int counterLimit = 55;     // held frames that complete a step
@@ -175,6 +182,7 @@ class animEngine : public rt::Clip {
   std::map<const rt::DisplayObject*, Pose> poses_;                          // resting poses of armed buttons
   std::vector<std::pair<std::weak_ptr<rt::DisplayObject>, double>> restY_;  // where the dip returns things
   std::shared_ptr<rt::Container> dipHolder_;
+  std::shared_ptr<TrailLayer> trailLayer_;
 };
 
 }  // namespace brisella

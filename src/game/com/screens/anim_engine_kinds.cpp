@@ -247,8 +247,9 @@ void animEngine::trail() {
   piece->setPosition(at.x, at.y);
   piece->setAlpha(0);
   piece->setScale(0);
-  piece->setMouseEnabled(false);
-  addChild(piece);
+  if (!trailLayer_) trailLayer_ = rt::make<TrailLayer>();
+  addChild(trailLayer_);  // on top of everything, also of what came since the last piece
+  trailLayer_->addChild(piece);
   std::weak_ptr<rt::Clip> weak = piece;
   rt::tween::to(*piece, trailGrowSeconds,
                 {.alpha = 1,

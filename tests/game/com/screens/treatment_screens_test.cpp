@@ -124,5 +124,21 @@ TEST_F(TreatmentScreens, APageTurnTakesTheLastCreamAway) {
   EXPECT_EQ(dots(), 0);
 }
 
+// The sparkles a trail leaves over the tray take no press from the tools beneath them.
+TEST_F(TreatmentScreens, ATrailLetsPressesThroughToTheTools) {
+  if (!hasArt("jacuzzi")) GTEST_SKIP() << "no art yet";
+  enter("jacuzzi");
+  auto aim = driver().finder().aim(button("clepsidra"));
+  ASSERT_TRUE(aim.point);
+  pickUp("sparkles");
+  carry(*aim.point, {0, 0});  // the finger itself, and the sparkles it leaves, over the other tool
+  hold(6);
+  release();
+  ASSERT_GT(count(engine(), "sparklesTrail"), 0);
+  driver().press(spot(*aim.point));
+  EXPECT_EQ(engine().currentTool(), "clepsidra");
+  driver().release();
+}
+
 }  // namespace
 }  // namespace brisella

@@ -11,9 +11,6 @@
 namespace brisella {
 namespace {
 
-constexpr double curlersMs = 7000;  // the curlers go in, the hood comes down and goes up, the curls show
-constexpr double dipMs = 2200;      // down into the bowl and back up
-
 const std::vector<StepObject>& tableOf(const std::string& which) {
   if (which == "spa") return Repository::spaSteps;
   if (which == "jacuzzi") return Repository::jacuzziSteps;
@@ -36,31 +33,6 @@ class TreatmentPlay : public TreatmentTest {
     double dx = b.x - a.x, dy = b.y - a.y;
     double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
     return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-  }
-  // Uses the tool as a player does: a tap for the tapped tools, otherwise lifting it, touching each of
-  // its pieces until they are done, and holding it on the character.
-  void use(const StepObject& row) {
-    const std::string& tool = row.nume;
-    if (row.animationType == 7) {
-      showPage(pageOf(tool));
-      driver().press("grup" + std::to_string(pageOf(tool)) + "/" + tool + "Btn");
-      wait(frame);
-      release();
-      wait(Repository::GAME_STATE == "hairScreen" ? curlersMs : dipMs);
-      return;
-    }
-    rt::Point tip = pickUp(tool);
-    for (const std::string& stem : {tool, tool + "Remove"}) {
-      for (int i = 1;; ++i) {
-        auto* one = engine().child<rt::Clip>(stem + std::to_string(i));
-        if (!one) break;
-        carry(centre(*one), tip, 2);
-        hold(one->totalFrames() + 1);
-      }
-    }
-    carry(centre(engine().require<rt::DisplayObject>("soundHolder")), tip);
-    hold(animEngine::counterLimit + 5);
-    release();
   }
 };
 
