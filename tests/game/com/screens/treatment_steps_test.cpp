@@ -21,9 +21,14 @@ const std::vector<StepObject>& tableOf(const std::string& which) {
 
 class TreatmentPlay : public TreatmentTest {
  protected:
+  static bool isDot(const rt::DisplayObject& child) {
+    auto* clip = dynamic_cast<const rt::Clip*>(&child);
+    return clip && clip->symbolName() == "maskBubbleDot";
+  }
   int dotsNear(rt::Point p) {
     int n = 0;
     for (const auto& dot : piece("maskHolder_mc").children()) {
+      if (!isDot(*dot)) continue;
       rt::Point at = centre(*dot);
       if (std::hypot(at.x - p.x, at.y - p.y) < 40) ++n;
     }
@@ -123,8 +128,9 @@ TEST_F(TreatmentPlay, CreamAppearsWhereTheFingerWentAndRinsesAway) {
   release();
   // Dots lie along the way the tool's end went, most of them where it was held.
   EXPECT_GT(dotsNear(cheek), 5);
-  for (const auto& dot : piece("maskHolder_mc").children())
-    EXPECT_LT(fromSegment(centre(*dot), lifted, cheek), 20);
+  for (const auto& dot : piece("maskHolder_mc").children()) {
+    if (isDot(*dot)) EXPECT_LT(fromSegment(centre(*dot), lifted, cheek), 20);
+  }
   auto creamed = sim::screenshot(*host.runtime);
   EXPECT_NE(rgbAt(*creamed, cheek, driver().finder()), rgbAt(*before, cheek, driver().finder()));
   EXPECT_EQ(rgbAt(*creamed, away, driver().finder()), rgbAt(*before, away, driver().finder()));

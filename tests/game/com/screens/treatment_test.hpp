@@ -148,7 +148,7 @@ class TreatmentTest : public ShellTest {
     auto now = host.phone.audio.playingNow();
     return std::find(now.begin(), now.end(), sound) != now.end();
   }
-  int dots() { return engine().require<rt::Container>("maskHolder_mc").numChildren(); }
+  int dots() { return engine().dotCount(); }
 
   // Uses the tool as a player does: a tap for the tapped tools, otherwise lifting it, touching each of
   // its pieces until they are done, and holding it on the character.
