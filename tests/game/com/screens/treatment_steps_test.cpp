@@ -129,7 +129,8 @@ TEST_F(TreatmentPlay, CreamAppearsWhereTheFingerWentAndRinsesAway) {
   // Dots lie along the way the tool's end went, most of them where it was held.
   EXPECT_GT(dotsNear(cheek), 5);
   for (const auto& dot : piece("maskHolder_mc").children()) {
-    if (isDot(*dot)) EXPECT_LT(fromSegment(centre(*dot), lifted, cheek), 20);
+    if (!isDot(*dot)) continue;
+    EXPECT_LT(fromSegment(centre(*dot), lifted, cheek), 20);
   }
   auto creamed = sim::screenshot(*host.runtime);
   EXPECT_NE(rgbAt(*creamed, cheek, driver().finder()), rgbAt(*before, cheek, driver().finder()));
