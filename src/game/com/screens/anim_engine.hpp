@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,12 +24,21 @@
 #include "runtime/timing.hpp"
 
 namespace rt {
+class Bitmap;
+class BitmapData;
 class Stage;
-}
+}  // namespace rt
 
 namespace brisella {
 
 class specialSlider;
+
+// The layer of a tool's trail, on top of its screen: its sparkles take no taps and let every press
+// through to what lies beneath them.
+class TrailLayer : public rt::Container {
+ public:
+  rt::DisplayObject* hitTarget(rt::Point /*local*/) override { return nullptr; }
+};
 
 class animEngine : public rt::Clip {
  public:
@@ -54,6 +64,8 @@ class animEngine : public rt::Clip {
   int counter() const { return counter_; }
   const std::string& currentTool() const { return myObject_; }
   specialSlider* slider() const { return mySlider_.get(); }
+  // The cream dots in the holder, settled or not.
+  int dotCount() const;
 
  protected:
   // The screen's hand-over, from its constructor: its state text, its table, and its slider made from the
@@ -117,6 +129,13 @@ class animEngine : public rt::Clip {
   void playVoice(const std::string& family, int& next);
   void emptyDots();
 
+  // The settled dots' picture (anim_engine_dots.cpp).
+  static bool isDot(const rt::DisplayObject& child);
+  rt::BitmapData& bakedDots();
+  void drawBaked(rt::DisplayObject& dot);
+  void bake(rt::DisplayObject& dot);
+  void rebake();
+
   // The one-shot tools: curlers and the dip (anim_engine_sequences.cpp).
   void oneShotTest();
   void startCurlers();
@@ -175,6 +194,10 @@ class animEngine : public rt::Clip {
   std::map<const rt::DisplayObject*, Pose> poses_;                          // resting poses of armed buttons
   std::vector<std::pair<std::weak_ptr<rt::DisplayObject>, double>> restY_;  // where the dip returns things
   std::shared_ptr<rt::Container> dipHolder_;
+  std::shared_ptr<TrailLayer> trailLayer_;
+  std::shared_ptr<rt::Bitmap> baked_;           // the settled dots, at the bottom of the dot holder
+  double bakeScale_ = 1;                        // its pixels per stage unit
+  std::set<const rt::DisplayObject*> washing_;  // dots shrinking away, never to be baked
 };
 
 }  // namespace brisella

@@ -17,15 +17,12 @@ namespace {
 
 constexpr double wipeSeconds = 0.5;
 constexpr double towelWipeSeconds = 1.5;  // the towel dries slowly
-constexpr double dotFadeSeconds = 0.1;    // a cream dot fades in; the next waits for it
-constexpr double washSeconds = 0.2;       // a rinsed dot shrinks away
 constexpr double wetSeconds = 1.5;
 constexpr double creamFadeSeconds = 3;  // a cream that soaks in fades after the release
 constexpr double trailGrowSeconds = 0.5;
 constexpr double trailGrownScale = 1.5;
 constexpr double trailGapMs = 80;
 constexpr int animFirstFrame = 2;
-constexpr const char* dotSymbol = "maskBubbleDot";
 constexpr const char* maskVoice = "voicemask";
 constexpr const char* facialVoiceName = "facial";
 
@@ -164,25 +161,6 @@ void animEngine::mirrorWhole(rt::Clip& button) {
   button.setScaleX(left && orientation_ == 1 ? -1 : 1);
 }
 
-// A dot of cream at the working end of the tool, once the finger has moved on both axes, and no sooner
-// than the last dot has faded in.
-void animEngine::paintDot(rt::Clip& button) {
-  rt::Point now = pointer();
-  rt::Container* holder = dotHolder();
-  rt::DisplayObject* zone = hitZone(button);
-  if (!addMask_ || !holder || !zone || now.x == previous_.x || now.y == previous_.y) return;
-  rt::Rect area = zone->getBounds(nullptr);
-  rt::Point at = holder->globalToLocal({area.x + area.width / 2, area.y + area.height / 2});
-  auto dot = rt::Runtime::current().library().create(dotSymbol);
-  dot->setPosition(at.x, at.y);
-  dot->setAlpha(0);
-  dot->setMouseEnabled(false);
-  holder->addChild(dot);
-  addMask_ = false;
-  rt::tween::to(*dot, dotFadeSeconds,
-                {.alpha = 1, .onComplete = rt::Action(*this, [this] { addMask_ = true; })});
-}
-
 void animEngine::creamSoundAndVoice(rt::Clip& button) {
   if (!overSoundHolder(button)) {
     canPlaySound_ = true;
@@ -196,21 +174,6 @@ void animEngine::creamSoundAndVoice(rt::Clip& button) {
   if (canPlayVoice_) {
     playVoice(maskVoice, nextVoiceMask_);
     canPlayVoice_ = false;
-  }
-}
-
-void animEngine::wash(rt::Clip& button) {
-  rt::Container* holder = dotHolder();
-  rt::DisplayObject* zone = hitZone(button);
-  if (!holder || !zone) return;
-  for (const auto& dot : holder->children()) {
-    if (!zone->hitTestObject(*dot)) continue;
-    std::weak_ptr<rt::DisplayObject> weak = dot;
-    rt::tween::to(*dot, washSeconds, {.scale = 0, .onComplete = rt::Action(*this, [weak] {
-                                                    auto gone = weak.lock();
-                                                    if (gone && gone->parent())
-                                                      gone->parent()->removeChild(*gone);
-                                                  })});
   }
 }
 
@@ -247,8 +210,9 @@ void animEngine::trail() {
   piece->setPosition(at.x, at.y);
   piece->setAlpha(0);
   piece->setScale(0);
-  piece->setMouseEnabled(false);
-  addChild(piece);
+  if (!trailLayer_) trailLayer_ = rt::make<TrailLayer>();
+  addChild(trailLayer_);  // on top of everything, also of what came since the last piece
+  trailLayer_->addChild(piece);
   std::weak_ptr<rt::Clip> weak = piece;
   rt::tween::to(*piece, trailGrowSeconds,
                 {.alpha = 1,
@@ -321,10 +285,6 @@ void animEngine::releaseKind() {
     default:
       break;
   }
-}
-
-void animEngine::emptyDots() {
-  if (rt::Container* holder = dotHolder()) holder->removeChildren();
 }
 
 }  // namespace brisella

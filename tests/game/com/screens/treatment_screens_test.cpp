@@ -47,6 +47,64 @@ TEST_F(TreatmentScreens, ThePhotoButtonFlaresAndTakesAPictureOnEveryScreen) {
   }
 }
 
+const std::vector<StepObject>& tableOf(const std::string& which) {
+  if (which == "spa") return Repository::spaSteps;
+  if (which == "jacuzzi") return Repository::jacuzziSteps;
+  if (which == "cleanup") return Repository::cleanupSteps;
+  if (which == "hair") return Repository::hairSteps;
+  return Repository::manicureSteps;
+}
+
+// What each row of a table needs of its screen's art is there: its button on one page with its check
+// mark, the children its flags and kind name, and the cream layer of a cream with a frame per character.
+TEST_F(TreatmentScreens, TheArtHoldsWhatEveryRowNeeds) {
+  for (const std::string which : {"spa", "jacuzzi", "cleanup", "hair", "manicureAnim"}) {
+    if (!hasArt(which)) continue;
+    enter(which);
+    for (const StepObject& row : tableOf(which)) {
+      SCOPED_TRACE(which + " " + row.nume);
+      int p = pageOf(row.nume);
+      ASSERT_NE(p, 0);
+      EXPECT_NE(page(p)->getChildByName(row.nume + "Bifa"), nullptr);
+      rt::Clip& tool = button(row.nume);
+      bool pieces = engine().getChildByName(row.nume + "1") || engine().getChildByName(row.nume + "Remove1");
+      if ((row.animationType != 3 && row.animationType != 7) || pieces) {
+        EXPECT_NE(tool.getChildByName("hitZone"), nullptr);
+      }
+      if (row.animDraged) {
+        EXPECT_NE(tool.child<rt::Clip>("anim"), nullptr);
+      }
+      if (row.animDown) {
+        EXPECT_NE(tool.child<rt::Clip>("animDown"), nullptr);
+      }
+      if (row.animBtn) {
+        EXPECT_NE(page(p)->child<rt::Clip>(row.nume + "Anim"), nullptr);
+      }
+      if (row.specialAnimation == "trail") {
+        EXPECT_TRUE(host.runtime->library().has(row.nume + "Trail"));
+      }
+      if (row.specialAnimation == "removeObject") {
+        EXPECT_TRUE(pieces);
+      }
+      if (row.animationType == 1 || row.animationType == 2) {
+        EXPECT_GE(piece(row.nume + "Mask").totalFrames(), 3);
+      }
+    }
+    if (which != "manicureAnim") {
+      EXPECT_EQ(piece("pers").totalFrames(), 3);
+      auto* ochi = piece("pers").require<rt::Container>("eyes").child<rt::Clip>("ochi");
+      ASSERT_NE(ochi, nullptr);
+      EXPECT_NE(ochi->frameOf("open"), -1);
+      EXPECT_NE(ochi->frameOf("closed"), -1);
+    }
+    back();
+    wait(treatmentScreen::leaveMs + 200);
+    ASSERT_EQ(screen(), nullptr);
+    controller().destroyVillage();
+  }
+  EXPECT_TRUE(host.runtime->library().has("maskBubbleDot"));
+}
+
 // The brow hairs of the cleanup stand where they were drawn for the first face and 5 units higher for
 // the other two; only the cleanup reports a screen view.
 TEST_F(TreatmentScreens, TheCleanupLiftsItsBrowHairsForTheSecondAndThirdFace) {
@@ -122,6 +180,22 @@ TEST_F(TreatmentScreens, APageTurnTakesTheLastCreamAway) {
   EXPECT_FALSE(layer.visible());
   EXPECT_EQ(layer.mask(), nullptr);
   EXPECT_EQ(dots(), 0);
+}
+
+// The sparkles a trail leaves over the tray take no press from the tools beneath them.
+TEST_F(TreatmentScreens, ATrailLetsPressesThroughToTheTools) {
+  if (!hasArt("jacuzzi")) GTEST_SKIP() << "no art yet";
+  enter("jacuzzi");
+  auto aim = driver().finder().aim(button("clepsidra"));
+  ASSERT_TRUE(aim.point);
+  pickUp("sparkles");
+  carry(*aim.point, {0, 0});  // the finger itself, and the sparkles it leaves, over the other tool
+  hold(6);
+  release();
+  ASSERT_GT(count(engine(), "sparklesTrail"), 0);
+  driver().press(spot(*aim.point));
+  EXPECT_EQ(engine().currentTool(), "clepsidra");
+  driver().release();
 }
 
 }  // namespace

@@ -11,9 +11,6 @@
 namespace brisella {
 namespace {
 
-constexpr double curlersMs = 7000;  // the curlers go in, the hood comes down and goes up, the curls show
-constexpr double dipMs = 2200;      // down into the bowl and back up
-
 const std::vector<StepObject>& tableOf(const std::string& which) {
   if (which == "spa") return Repository::spaSteps;
   if (which == "jacuzzi") return Repository::jacuzziSteps;
@@ -24,9 +21,14 @@ const std::vector<StepObject>& tableOf(const std::string& which) {
 
 class TreatmentPlay : public TreatmentTest {
  protected:
+  static bool isDot(const rt::DisplayObject& child) {
+    auto* clip = dynamic_cast<const rt::Clip*>(&child);
+    return clip && clip->symbolName() == "maskBubbleDot";
+  }
   int dotsNear(rt::Point p) {
     int n = 0;
     for (const auto& dot : piece("maskHolder_mc").children()) {
+      if (!isDot(*dot)) continue;
       rt::Point at = centre(*dot);
       if (std::hypot(at.x - p.x, at.y - p.y) < 40) ++n;
     }
@@ -36,31 +38,6 @@ class TreatmentPlay : public TreatmentTest {
     double dx = b.x - a.x, dy = b.y - a.y;
     double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
     return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-  }
-  // Uses the tool as a player does: a tap for the tapped tools, otherwise lifting it, touching each of
-  // its pieces until they are done, and holding it on the character.
-  void use(const StepObject& row) {
-    const std::string& tool = row.nume;
-    if (row.animationType == 7) {
-      showPage(pageOf(tool));
-      driver().press("grup" + std::to_string(pageOf(tool)) + "/" + tool + "Btn");
-      wait(frame);
-      release();
-      wait(Repository::GAME_STATE == "hairScreen" ? curlersMs : dipMs);
-      return;
-    }
-    rt::Point tip = pickUp(tool);
-    for (const std::string& stem : {tool, tool + "Remove"}) {
-      for (int i = 1;; ++i) {
-        auto* one = engine().child<rt::Clip>(stem + std::to_string(i));
-        if (!one) break;
-        carry(centre(*one), tip, 2);
-        hold(one->totalFrames() + 1);
-      }
-    }
-    carry(centre(engine().require<rt::DisplayObject>("soundHolder")), tip);
-    hold(animEngine::counterLimit + 5);
-    release();
   }
 };
 
@@ -151,8 +128,10 @@ TEST_F(TreatmentPlay, CreamAppearsWhereTheFingerWentAndRinsesAway) {
   release();
   // Dots lie along the way the tool's end went, most of them where it was held.
   EXPECT_GT(dotsNear(cheek), 5);
-  for (const auto& dot : piece("maskHolder_mc").children())
+  for (const auto& dot : piece("maskHolder_mc").children()) {
+    if (!isDot(*dot)) continue;
     EXPECT_LT(fromSegment(centre(*dot), lifted, cheek), 20);
+  }
   auto creamed = sim::screenshot(*host.runtime);
   EXPECT_NE(rgbAt(*creamed, cheek, driver().finder()), rgbAt(*before, cheek, driver().finder()));
   EXPECT_EQ(rgbAt(*creamed, away, driver().finder()), rgbAt(*before, away, driver().finder()));

@@ -22,6 +22,8 @@ class TreatmentTest : public ShellTest {
   static constexpr double arrivalMs = 2500;  // the curtain opens
   static constexpr double turnMs = 400;      // a page turns
   static constexpr double frame = sim::Driver::frameMs;
+  static constexpr double curlersMs = 7000;  // the curlers go in, the hood comes down and up, the curls show
+  static constexpr double dipMs = 2200;      // down into the bowl and back up
 
   explicit TreatmentTest(sim::PlayOptions options = {}) : ShellTest(std::move(options)) { wait(100); }
 
@@ -76,19 +78,28 @@ class TreatmentTest : public ShellTest {
     while (slider().stepNumber != p) {
       int from = slider().stepNumber;
       double way = p > from ? -1 : 1;
-      auto aimed = driver().press("grup" + std::to_string(from) + "/" + firstTool(from));
+      // From the tool on the side the swipe starts at, so the finger stays on the screen.
+      auto aimed = driver().press("grup" + std::to_string(from) + "/" + outerTool(from, way < 0));
       if (!aimed.ok) throw std::logic_error(aimed.error);
       rt::Point at{aimed.data["x"], aimed.data["y"]};
       for (int step = 1; step <= 5; ++step) moveTo({at.x + way * 50 * step, at.y});
       driver().release();
       wait(turnMs);
-      if (slider().stepNumber == from) throw std::logic_error("the page did not turn");
+      if (slider().stepNumber == from)
+        throw std::logic_error("page " + std::to_string(from) + " did not turn to " + std::to_string(p) +
+                               " " + outerTool(from, way < 0) + " " + std::to_string(page(from)->x()));
     }
   }
-  std::string firstTool(int p) {
-    for (const auto& child : page(p)->children())
-      if (child->name().ends_with("Btn")) return child->name();
-    throw std::logic_error("a page without tools");
+  std::string outerTool(int p, bool rightmost) {
+    std::string best;
+    double bestX = 0;
+    for (const auto& child : page(p)->children()) {
+      if (!child->name().ends_with("Btn")) continue;
+      double x = centre(*child).x;
+      if (best.empty() || (rightmost ? x > bestX : x < bestX)) best = child->name(), bestX = x;
+    }
+    if (best.empty()) throw std::logic_error("a page without tools");
+    return best;
   }
 
   // Presses the tool on its page and lifts it out of the slider, so that it is held. Returns where its
@@ -137,7 +148,33 @@ class TreatmentTest : public ShellTest {
     auto now = host.phone.audio.playingNow();
     return std::find(now.begin(), now.end(), sound) != now.end();
   }
-  int dots() { return engine().require<rt::Container>("maskHolder_mc").numChildren(); }
+  int dots() { return engine().dotCount(); }
+
+  // Uses the tool as a player does: a tap for the tapped tools, otherwise lifting it, touching each of
+  // its pieces until they are done, and holding it on the character.
+  void use(const StepObject& row) {
+    const std::string& tool = row.nume;
+    if (row.animationType == 7) {
+      showPage(pageOf(tool));
+      driver().press("grup" + std::to_string(pageOf(tool)) + "/" + tool + "Btn");
+      wait(frame);
+      release();
+      wait(Repository::GAME_STATE == "hairScreen" ? curlersMs : dipMs);
+      return;
+    }
+    rt::Point tip = pickUp(tool);
+    for (const std::string& stem : {tool, tool + "Remove"}) {
+      for (int i = 1;; ++i) {
+        auto* one = engine().child<rt::Clip>(stem + std::to_string(i));
+        if (!one) break;
+        carry(centre(*one), tip, 2);
+        hold(one->totalFrames() + 1);
+      }
+    }
+    carry(centre(engine().require<rt::DisplayObject>("soundHolder")), tip);
+    hold(animEngine::counterLimit + 5);
+    release();
+  }
 
   rt::Point finger_;
 };
