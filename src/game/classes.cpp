@@ -1,14 +1,20 @@
 #include "game/classes.hpp"
 
+#include "game/clips/casca_1842.hpp"
 #include "game/clips/photo_flare.hpp"
 #include "game/clips/symbol13_2214.hpp"
 #include "game/clips/symbol47_1562.hpp"
 #include "game/com/particle_effect/star_burst.hpp"
+#include "game/com/screens/cleanup_screen.hpp"
 #include "game/com/screens/decoration_screen.hpp"
 #include "game/com/screens/dressup_screen.hpp"
+#include "game/com/screens/hair_screen.hpp"
 #include "game/com/screens/intro_screen.hpp"
+#include "game/com/screens/jacuzzi_screen.hpp"
+#include "game/com/screens/manicure_anim_screen.hpp"
 #include "game/com/screens/photo_screen.hpp"
 #include "game/com/screens/player_select_screen.hpp"
+#include "game/com/screens/spa_screen.hpp"
 #include "game/com/screens/village_screen.hpp"
 #include "game/com/utils/basic_buton.hpp"
 #include "game/com/utils/custom_slider_horizontal.hpp"
@@ -40,6 +46,12 @@ void bindClasses() {
   rt::Library::bindClass<dressupScreen>("dressupScreen");
   rt::Library::bindClass<photoScreen>("photoScreen");
   rt::Library::bindClass<decorationScreen>("decorationScreen");
+  rt::Library::bindClass<spaScreen>("spaScreen");
+  rt::Library::bindClass<jacuzziScreen>("jacuzziScreen");
+  rt::Library::bindClass<cleanupScreen>("cleanupScreen");
+  rt::Library::bindClass<hairScreen>("hairScreen");
+  rt::Library::bindClass<manicureAnimScreen>("manicureAnimScreen");
+  rt::Library::bindClass<casca_1842>("casca_1842");
 }
 
 }  // namespace brisella

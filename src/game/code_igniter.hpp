@@ -26,6 +26,11 @@ class villageScreen;
 class dressupScreen;
 class photoScreen;
 class decorationScreen;
+class spaScreen;
+class jacuzziScreen;
+class cleanupScreen;
+class hairScreen;
+class manicureAnimScreen;
 
 class codeIgniter : public rt::Container, public IgniterStatics {
  public:
@@ -123,11 +128,17 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   void backOnPhoto();
   void backOnDecoration();
   void backOnDecorationDone();
+  void backOnTreatment();
   void closeQuitDialog();
   void setVolumes();
   // Stands in for the creator of a screen that this build does not have yet: the player comes back to
   // the village once the screen that asked has gone.
   void returnToVillage();
+  // The treatment screens' creator and remover, shared by the five.
+  template <class Screen>
+  void addTreatment(std::shared_ptr<Screen>& slot, void (codeIgniter::*destroy)());
+  template <class Screen>
+  void removeScreen(std::shared_ptr<Screen>& slot);
 
   std::shared_ptr<introScreen> myIntroScreen;
   std::shared_ptr<playerSelectScreen> myPlayerSelectScreen;
@@ -136,6 +147,11 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   std::shared_ptr<dressupScreen> myDressupScreen;
   std::shared_ptr<photoScreen> myPhotoScreen;
   std::shared_ptr<decorationScreen> myDecorationScreen;
+  std::shared_ptr<spaScreen> mySpaScreen;
+  std::shared_ptr<jacuzziScreen> myJacuzziScreen;
+  std::shared_ptr<cleanupScreen> myCleanupScreen;
+  std::shared_ptr<hairScreen> myHairScreen;
+  std::shared_ptr<manicureAnimScreen> myManicureAnimScreen;
   std::shared_ptr<rt::Clip> myQuitConfirmScren;
   std::shared_ptr<rt::Clip> myRateScreen;
   bool shopIsOpen = false;

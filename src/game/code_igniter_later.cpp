@@ -11,26 +11,6 @@ void codeIgniter::returnToVillage() {
   rt::setTimeout(*this, 0, [this] { addVillage(); });
 }
 
-void codeIgniter::addSpaScreen() {
-  returnToVillage();
-}
-void codeIgniter::destroySpaScreen() {}
-void codeIgniter::addJacuzziScreen() {
-  returnToVillage();
-}
-void codeIgniter::destroyJacuzziScreen() {}
-void codeIgniter::addCleanupScreen() {
-  returnToVillage();
-}
-void codeIgniter::destroyCleanupScreen() {}
-void codeIgniter::addHairScreen() {
-  returnToVillage();
-}
-void codeIgniter::destroyHairScreen() {}
-void codeIgniter::addManicureAnimScreen() {
-  returnToVillage();
-}
-void codeIgniter::destroyManicureAnimScreen() {}
 void codeIgniter::addManicureScreen() {
   returnToVillage();
 }
