@@ -7,6 +7,7 @@
 #include "game/com/screens/decoration_screen.hpp"
 #include "game/com/screens/dressup_screen.hpp"
 #include "game/com/screens/intro_screen.hpp"
+#include "game/com/screens/manicure_screen.hpp"
 #include "game/com/screens/photo_screen.hpp"
 #include "game/com/screens/player_select_screen.hpp"
 #include "game/com/screens/village_screen.hpp"
@@ -40,6 +41,7 @@ void bindClasses() {
   rt::Library::bindClass<dressupScreen>("dressupScreen");
   rt::Library::bindClass<photoScreen>("photoScreen");
   rt::Library::bindClass<decorationScreen>("decorationScreen");
+  rt::Library::bindClass<manicureScreen>("manicureScreen");
 }
 
 }  // namespace brisella

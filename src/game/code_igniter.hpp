@@ -26,6 +26,7 @@ class villageScreen;
 class dressupScreen;
 class photoScreen;
 class decorationScreen;
+class manicureScreen;
 
 class codeIgniter : public rt::Container, public IgniterStatics {
  public:
@@ -123,6 +124,7 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   void backOnPhoto();
   void backOnDecoration();
   void backOnDecorationDone();
+  void backOnManicure();
   void closeQuitDialog();
   void setVolumes();
   // Stands in for the creator of a screen that this build does not have yet: the player comes back to
@@ -136,6 +138,7 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   std::shared_ptr<dressupScreen> myDressupScreen;
   std::shared_ptr<photoScreen> myPhotoScreen;
   std::shared_ptr<decorationScreen> myDecorationScreen;
+  std::shared_ptr<manicureScreen> myManicureScreen;
   std::shared_ptr<rt::Clip> myQuitConfirmScren;
   std::shared_ptr<rt::Clip> myRateScreen;
   bool shopIsOpen = false;

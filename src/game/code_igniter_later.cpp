@@ -31,10 +31,6 @@ void codeIgniter::addManicureAnimScreen() {
   returnToVillage();
 }
 void codeIgniter::destroyManicureAnimScreen() {}
-void codeIgniter::addManicureScreen() {
-  returnToVillage();
-}
-void codeIgniter::destroyManicureScreen() {}
 void codeIgniter::addMiniGameScreen() {
   returnToVillage();
 }
