@@ -61,7 +61,8 @@ TEST_F(ManicurePlayTest, ANailOfEachHandIsShapedPaintedAndSaved) {
       rt::Point from{middle.x - 40, middle.y - 110}, to{middle.x - 40, middle.y + 60};
       drag(from, to, 10);
       std::uint32_t colour = patternColour(s.paint);
-      for (rt::Point p : {from, to, rt::Point{middle.x - 40, middle.y}}) EXPECT_EQ(paintAt(s.nail, p), colour);
+      for (rt::Point p : {from, to, rt::Point{middle.x - 40, middle.y}})
+        EXPECT_EQ(paintAt(s.nail, p), colour);
       for (rt::Point p : {rt::Point{middle.x + 60, middle.y + 110}, rt::Point{middle.x + 60, middle.y - 60}})
         EXPECT_EQ(paintAt(s.nail, p), bare);
       s.stroked = nail(s.nail).globalToLocal({middle.x - 40, middle.y});

@@ -14,10 +14,12 @@ namespace {
 
 // The screen as it shows now, without the notices, to hold a picture against.
 std::unique_ptr<rt::BitmapData> drawnNow(rt::Container& screen) {
-  auto drawn = std::make_unique<rt::BitmapData>(saveJpg::pictureWidth, saveJpg::pictureHeight, false, 0xffffffff);
+  auto drawn =
+      std::make_unique<rt::BitmapData>(saveJpg::pictureWidth, saveJpg::pictureHeight, false, 0xffffffff);
   std::vector<rt::DisplayObject*> hidden;
   for (const auto& child : screen.children())
-    if (auto* clip = dynamic_cast<rt::Clip*>(child.get()); clip && clip->symbolName() == "pictureSavedScreen") {
+    if (auto* clip = dynamic_cast<rt::Clip*>(child.get());
+        clip && clip->symbolName() == "pictureSavedScreen") {
       clip->setVisible(false);
       hidden.push_back(clip);
     }
@@ -33,7 +35,8 @@ std::uint32_t rgb(const rt::BitmapData& picture, rt::Point p) {
 int notices(const rt::Container& screen) {
   int count = 0;
   for (const auto& child : screen.children())
-    if (auto* clip = dynamic_cast<const rt::Clip*>(child.get()); clip && clip->symbolName() == "pictureSavedScreen")
+    if (auto* clip = dynamic_cast<const rt::Clip*>(child.get());
+        clip && clip->symbolName() == "pictureSavedScreen")
       ++count;
   return count;
 }
@@ -54,10 +57,13 @@ TEST_F(ManicureTest, TheFinishedViewIsSavedAsAPicture) {
   EXPECT_EQ(picture.width, saveJpg::pictureWidth);
   EXPECT_EQ(picture.height, saveJpg::pictureHeight);
   EXPECT_EQ(picture.name, Repository::GAME_ID);
-  for (auto name : {"saveBtn", "bgBtn", "menuBtn", "moreGamesBtn", "slider"}) EXPECT_TRUE(shown(name)) << name;
+  for (auto name : {"saveBtn", "bgBtn", "menuBtn", "moreGamesBtn", "slider"})
+    EXPECT_TRUE(shown(name)) << name;
   // The save button is left out of the picture; the hands are in it.
   auto shownNow = drawnNow(*screen());
-  auto at = [&](rt::Point p) { return picture.pixel(static_cast<int>(p.x), static_cast<int>(p.y)) & 0xffffff; };
+  auto at = [&](rt::Point p) {
+    return picture.pixel(static_cast<int>(p.x), static_cast<int>(p.y)) & 0xffffff;
+  };
   rt::Point save = piece("saveBtn").localToGlobal({0, 0});
   EXPECT_NE(at(save), rgb(*shownNow, save));
   rt::Point palm = hand(2).localToGlobal({0, 100});
