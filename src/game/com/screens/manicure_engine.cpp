@@ -61,8 +61,9 @@ manicureEngine::~manicureEngine() = default;
 void manicureEngine::wireButtons() {
   using rt::events::tap;
   piece("saveBtn").addEventListener(tap, rt::Listener(this, &manicureEngine::showScreenBeforeSave));
-  piece("menuBtn").require<rt::Clip>("photoBtn").addEventListener(
-      tap, rt::Listener(this, &manicureEngine::onMenuPhoto));
+  piece("menuBtn")
+      .require<rt::Clip>("photoBtn")
+      .addEventListener(tap, rt::Listener(this, &manicureEngine::onMenuPhoto));
   piece("bgBtn").addEventListener(tap, rt::Listener(this, &manicureEngine::changeBg));
   piece("backBtn").addEventListener(tap, rt::Listener(this, &manicureEngine::activateNormalMode));
   piece("nextBtn").addEventListener(tap, rt::Listener(this, &manicureEngine::onNext));
@@ -74,7 +75,8 @@ void manicureEngine::wireButtons() {
 void manicureEngine::makeCategoyInvisible(rt::Container& target, std::string_view category) {
   for (const auto& child : target.children()) {
     if (!dynamic_cast<rt::Clip*>(child.get())) continue;
-    bool hide = category.empty() ? child->name() != "body" : publicMethods::getName2(child->name()) == category;
+    bool hide =
+        category.empty() ? child->name() != "body" : publicMethods::getName2(child->name()) == category;
     if (hide) child->setVisible(false);
   }
 }
@@ -274,7 +276,8 @@ void manicureEngine::layOutDone() {
     clip->setPosition(place.x, place.y);
     clip->setScale(place.scale);
   }
-  for (int n = 1; n <= numberOfNails(); ++n) nail(n).setRotation(rest_.at(static_cast<std::size_t>(n - 1)).rotation);
+  for (int n = 1; n <= numberOfNails(); ++n)
+    nail(n).setRotation(rest_.at(static_cast<std::size_t>(n - 1)).rotation);
 }
 
 void manicureEngine::changeBg() {

@@ -92,6 +92,7 @@ class manicureEngine : public rt::Clip {
   void onBarTap(rt::Event& event);
   void createSlider(const std::string& category, Bar bar);
   void removeSlider();
+  void onStripPress(rt::Event& event);
   void onStripTap(rt::Event& event);
   rt::DisplayObject* itemTapped(const rt::Event& event) const;
   void chooseForm(int form);
@@ -132,13 +133,14 @@ class manicureEngine : public rt::Clip {
   std::optional<int> currentNail_;
   int forms_ = 0;
   int currentForm_ = 1;
-  std::vector<Pose> rest_;                              // each nail's pose in the hand view
+  std::vector<Pose> rest_;                             // each nail's pose in the hand view
   std::vector<std::shared_ptr<rt::Bitmap>> canvases_;  // each nail's paint, none while it shows tips
   std::weak_ptr<rt::Bitmap> currentCanvas_;
 
   std::string category_;  // of the open strip
   Bar stripBar_ = Bar::Hand;
   std::shared_ptr<rt::Clip> strip_;
+  double stripPressX_ = 0;                                // where the finger last pressed on the strip
   std::map<const rt::DisplayObject*, double> restScale_;  // the open strip's pulsing items
   std::map<const rt::DisplayObject*, bool> pulsing_;
 

@@ -102,9 +102,9 @@ void manicureEngine::pulseHalf(std::weak_ptr<rt::DisplayObject> weak, bool growi
   if (rest == restScale_.end()) return;
   if (growing && !pulsing_[item.get()]) return;
   double to = growing ? rest->second * pulsePeak : rest->second;
-  rt::tween::to(*item, pulseHalfSeconds, {.scale = to, .onComplete = rt::Action(*this, [this, weak, growing] {
-                                            pulseHalf(weak, !growing);
-                                          })});
+  rt::tween::to(
+      *item, pulseHalfSeconds,
+      {.scale = to, .onComplete = rt::Action(*this, [this, weak, growing] { pulseHalf(weak, !growing); })});
 }
 
 }  // namespace brisella

@@ -1,6 +1,7 @@
 // The nail designer's tools: the two bars of category buttons, the strip that a button opens, and what
 // an item of each category does to the hand, its five nails or the nail close up.
 
+#include <cmath>
 #include <string>
 
 #include "game/com/screens/manicure_engine.hpp"
@@ -36,9 +37,6 @@ void manicureEngine::onBarTap(rt::Event& event) {
   auto* tapped = dynamic_cast<rt::DisplayObject*>(event.target());
   auto* from = dynamic_cast<rt::DisplayObject*>(event.currentTarget());
   if (!tapped || !from) return;
-  if (auto* dragged = dynamic_cast<DragStrip*>(from); dragged && event.as<rt::PointerEvent>() &&
-                                                      !dragged->tapCounts(*event.as<rt::PointerEvent>()))
-    return;
   std::string name = tapped->name();
   if (name.ends_with(buttonSuffix)) name.resize(name.size() - buttonSuffix.size());
   createSlider(name, from == &bar(Bar::Hand) ? Bar::Hand : Bar::Nail);
@@ -65,6 +63,7 @@ void manicureEngine::createSlider(const std::string& category, Bar which) {
   addChildAt(strip_, menu > 0 ? menu - 1 : 0);
   strip_->setMask(&piece("sliderMask"));
   piece("sliderSecound").setAlpha(1);
+  strip_->addEventListener(rt::events::press, rt::Listener(this, &manicureEngine::onStripPress));
   strip_->addEventListener(rt::events::tap, rt::Listener(this, &manicureEngine::onStripTap));
   if (isPaint(category) || category == "ring") startAnim();
 }
@@ -90,11 +89,14 @@ rt::DisplayObject* manicureEngine::itemTapped(const rt::Event& event) const {
   return nullptr;
 }
 
+void manicureEngine::onStripPress(rt::Event& event) {
+  if (auto* pointer = event.as<rt::PointerEvent>()) stripPressX_ = pointer->stageX();
+}
+
+// A finger that moved the strip along by more than a little dragged it, and chose nothing.
 void manicureEngine::onStripTap(rt::Event& event) {
-  if (!strip_) return;
   auto* pointer = event.as<rt::PointerEvent>();
-  if (auto* dragged = dynamic_cast<DragStrip*>(strip_.get()); dragged && pointer && !dragged->tapCounts(*pointer))
-    return;
+  if (!strip_ || !pointer || std::abs(pointer->stageX() - stripPressX_) > DragStrip::tapTolerance) return;
   rt::DisplayObject* item = itemTapped(event);
   bool named = item && !unnamed(item->name());
   int number = named ? publicMethods::getNumber(item->name()) : 0;

@@ -61,7 +61,8 @@ void manicureScreen::onYes() {
   if (!quitDialog_ || leaving_) return;
   leaving_ = true;
   using rt::events::tap;
-  quitDialog_->require<rt::Clip>("yesBtn").removeEventListener(tap, rt::Listener(this, &manicureScreen::onYes));
+  quitDialog_->require<rt::Clip>("yesBtn").removeEventListener(tap,
+                                                               rt::Listener(this, &manicureScreen::onYes));
   quitDialog_->require<rt::Clip>("noBtn").removeEventListener(tap, rt::Listener(this, &manicureScreen::onNo));
   piece("transitionAnim").gotoAndPlay("fadeIn");
   rt::setTimeout(*this, leaveMs, [this] { leave(); });
@@ -70,7 +71,8 @@ void manicureScreen::onYes() {
 void manicureScreen::closeQuitDialog() {
   if (!quitDialog_) return;
   using rt::events::tap;
-  quitDialog_->require<rt::Clip>("yesBtn").removeEventListener(tap, rt::Listener(this, &manicureScreen::onYes));
+  quitDialog_->require<rt::Clip>("yesBtn").removeEventListener(tap,
+                                                               rt::Listener(this, &manicureScreen::onYes));
   quitDialog_->require<rt::Clip>("noBtn").removeEventListener(tap, rt::Listener(this, &manicureScreen::onNo));
   if (quitDialog_->parent()) quitDialog_->parent()->removeChild(*quitDialog_);
   quitDialog_.reset();

@@ -10,11 +10,11 @@
 #include <utility>
 
 #include "../../shell/shell_test.hpp"
+#include "fixture_assets.hpp"
 #include "game/com/data/repository.hpp"
 #include "game/com/screens/manicure_screen.hpp"
 #include "runtime/bitmap.hpp"
 #include "runtime/clip.hpp"
-#include "fixture_assets.hpp"
 
 namespace brisella {
 
@@ -43,9 +43,7 @@ class ManicureTest : public ShellTest {
     controller().addManicureScreen();
     wait(arrivalMs);
   }
-  manicureScreen* screen() {
-    return dynamic_cast<manicureScreen*>(driver().finder().find("manicureScreen"));
-  }
+  manicureScreen* screen() { return dynamic_cast<manicureScreen*>(driver().finder().find("manicureScreen")); }
   rt::Clip& piece(const std::string& name) { return screen()->require<rt::Clip>(name); }
   rt::Clip& nail(int n) { return piece("nail" + std::to_string(n)); }
   rt::Clip& hand(int n) { return piece("pers" + std::to_string(n)); }
