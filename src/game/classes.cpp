@@ -12,6 +12,7 @@
 #include "game/com/screens/intro_screen.hpp"
 #include "game/com/screens/jacuzzi_screen.hpp"
 #include "game/com/screens/manicure_anim_screen.hpp"
+#include "game/com/screens/manicure_screen.hpp"
 #include "game/com/screens/photo_screen.hpp"
 #include "game/com/screens/player_select_screen.hpp"
 #include "game/com/screens/spa_screen.hpp"
@@ -52,6 +53,7 @@ void bindClasses() {
   rt::Library::bindClass<hairScreen>("hairScreen");
   rt::Library::bindClass<manicureAnimScreen>("manicureAnimScreen");
   rt::Library::bindClass<casca_1842>("casca_1842");
+  rt::Library::bindClass<manicureScreen>("manicureScreen");
 }
 
 }  // namespace brisella

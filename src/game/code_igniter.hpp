@@ -31,6 +31,7 @@ class jacuzziScreen;
 class cleanupScreen;
 class hairScreen;
 class manicureAnimScreen;
+class manicureScreen;
 
 class codeIgniter : public rt::Container, public IgniterStatics {
  public:
@@ -129,6 +130,7 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   void backOnDecoration();
   void backOnDecorationDone();
   void backOnTreatment();
+  void backOnManicure();
   void closeQuitDialog();
   void setVolumes();
   // Stands in for the creator of a screen that this build does not have yet: the player comes back to
@@ -152,6 +154,7 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   std::shared_ptr<cleanupScreen> myCleanupScreen;
   std::shared_ptr<hairScreen> myHairScreen;
   std::shared_ptr<manicureAnimScreen> myManicureAnimScreen;
+  std::shared_ptr<manicureScreen> myManicureScreen;
   std::shared_ptr<rt::Clip> myQuitConfirmScren;
   std::shared_ptr<rt::Clip> myRateScreen;
   bool shopIsOpen = false;

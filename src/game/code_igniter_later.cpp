@@ -11,10 +11,6 @@ void codeIgniter::returnToVillage() {
   rt::setTimeout(*this, 0, [this] { addVillage(); });
 }
 
-void codeIgniter::addManicureScreen() {
-  returnToVillage();
-}
-void codeIgniter::destroyManicureScreen() {}
 void codeIgniter::addMiniGameScreen() {
   returnToVillage();
 }
