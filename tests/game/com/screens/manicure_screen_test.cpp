@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "game/ads/ad_manager.hpp"
 #include "game/com/utils/save_jpg.hpp"
 #include "game/document_statics.hpp"
 #include "manicure_test.hpp"
 #include "runtime/bitmap.hpp"
-
-#include <memory>
-#include <vector>
 
 namespace brisella {
 namespace {
@@ -30,15 +30,6 @@ std::unique_ptr<rt::BitmapData> drawnNow(rt::Container& screen) {
 
 std::uint32_t rgb(const rt::BitmapData& picture, rt::Point p) {
   return picture.getPixel32(static_cast<int>(p.x), static_cast<int>(p.y)) & 0xffffff;
-}
-
-int notices(const rt::Container& screen) {
-  int count = 0;
-  for (const auto& child : screen.children())
-    if (auto* clip = dynamic_cast<const rt::Clip*>(child.get());
-        clip && clip->symbolName() == "pictureSavedScreen")
-      ++count;
-  return count;
 }
 
 // The finished view's camera: the flare, then one picture without the controls, which come back as they
@@ -75,12 +66,12 @@ TEST_F(ManicureTest, TheFinishedViewIsSavedAsAPicture) {
   tap("saveBtn");
   wait(flareMs);
   EXPECT_EQ(pictures(), 2u);
-  EXPECT_EQ(notices(*screen()), 2);
+  EXPECT_EQ(count(*screen(), "pictureSavedScreen"), 2);
   wait(4000 - 2000 + 100);  // 4 s after the first picture
-  EXPECT_EQ(notices(*screen()), 1);
+  EXPECT_EQ(count(*screen(), "pictureSavedScreen"), 1);
   EXPECT_GE(DocumentStatics::myAds->bannerRequests(), bannersBefore + 1);
   wait(2000);
-  EXPECT_EQ(notices(*screen()), 0);
+  EXPECT_EQ(count(*screen(), "pictureSavedScreen"), 0);
 }
 
 // The menu's camera in the hand view takes one picture a tap, of the hand alone: no strip, no hint.
