@@ -1,10 +1,10 @@
 #include "game/vorn_store/vorn_store.hpp"
 
+#include "game/com/utils/time_manager.hpp"
 #include "game/vesk/will/screen/screen_manager.hpp"
 #include "game/vesk/wit/time/date_object.hpp"
 #include "game/vorn_store/info_popup.hpp"
 #include "game/vorn_store/roulette/roulette_manager.hpp"
-#include "game/com/utils/time_manager.hpp"
 #include "runtime/log.hpp"
 #include "runtime/runtime.hpp"
 
@@ -46,7 +46,8 @@ bool VORNStore::ready(const char*) const {
 }
 
 void VORNStore::initialiseRoulette(std::vector<std::shared_ptr<RouletteObject>> boxes,
-                                   std::shared_ptr<rt::Clip> background, std::shared_ptr<rt::Clip> reward_background,
+                                   std::shared_ptr<rt::Clip> background,
+                                   std::shared_ptr<rt::Clip> reward_background,
                                    std::shared_ptr<RoulettePrizePopupContainer> popup_container) {
   isRouletteReady = true;
   roulette_array = std::move(boxes);

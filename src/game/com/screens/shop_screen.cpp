@@ -8,10 +8,10 @@
 #include "game/com/utils/track_manager.hpp"
 #include "game/document_statics.hpp"
 #include "game/igniter_statics.hpp"
+#include "game/vesk/force/events/special_event.hpp"
 #include "game/vorn_store/roulette/roulette_object.hpp"
 #include "game/vorn_store/roulette/roulette_prize_popup_container.hpp"
 #include "game/vorn_store/vorn_store.hpp"
-#include "game/vesk/force/events/special_event.hpp"
 #include "runtime/log.hpp"
 #include "runtime/runtime.hpp"
 
@@ -50,13 +50,15 @@ void shopScreen::onAddedToStage() {
                                   static_cast<int>(Repository::GAME_HEIGHT), *this, Repository::GAME_ID);
   if (auto* button = getChildByName("unlockFreeBtn"))
     button->addEventListener(rt::events::tap, rt::Listener(this, &shopScreen::onUnlockTap));
-  if (IgniterStatics::myTrackManager) IgniterStatics::myTrackManager->trackScreen(Repository::GAME_ID + "/shop");
+  if (IgniterStatics::myTrackManager)
+    IgniterStatics::myTrackManager->trackScreen(Repository::GAME_ID + "/shop");
 }
 
 void shopScreen::onRemovedFromStage() {
   removeEventListener(rt::events::removedFromStage, rt::Listener(this, &shopScreen::onRemovedFromStage));
   if (!vornStore) return;
-  vornStore->removeEventListener(VORNStore::EVENT_ROULETT_PRIZE_PICK, rt::Listener(this, &shopScreen::prizePicked));
+  vornStore->removeEventListener(VORNStore::EVENT_ROULETT_PRIZE_PICK,
+                                 rt::Listener(this, &shopScreen::prizePicked));
   vornStore->removeEventListener(VORNStore::EVENT_ROULETT_CLOSED, rt::Listener(this, &shopScreen::onClose));
   listeningForPrize_ = false;
   vornStore->closeRoulette();
@@ -115,7 +117,8 @@ void shopScreen::detetectElements() {
   setupRoulette(*prize);
   vornStore->structure->setVisible(true);
   if (!listeningForPrize_) {
-    vornStore->addEventListener(VORNStore::EVENT_ROULETT_PRIZE_PICK, rt::Listener(this, &shopScreen::prizePicked));
+    vornStore->addEventListener(VORNStore::EVENT_ROULETT_PRIZE_PICK,
+                                rt::Listener(this, &shopScreen::prizePicked));
     listeningForPrize_ = true;
   }
   vornStore->addEventListener(VORNStore::EVENT_ROULETT_CLOSED, rt::Listener(this, &shopScreen::onClose));
@@ -148,14 +151,16 @@ void shopScreen::setupRoulette(const std::string& myObject) {
 }
 
 void shopScreen::prizePicked(rt::Event& event) {
-  vornStore->removeEventListener(VORNStore::EVENT_ROULETT_PRIZE_PICK, rt::Listener(this, &shopScreen::prizePicked));
+  vornStore->removeEventListener(VORNStore::EVENT_ROULETT_PRIZE_PICK,
+                                 rt::Listener(this, &shopScreen::prizePicked));
   listeningForPrize_ = false;
   elementsCookie& cookie = *DocumentStatics::myCookieElements;
   if (!cookie.saveData(myElement, cookie.counter(myElement) + 1)) return;  // unclaimed: the day is kept
-  event.preventDefault();  // the prize is taken
+  event.preventDefault();                                                  // the prize is taken
   DocumentStatics::myFreeElements += 1;
   if (IgniterStatics::myTrackManager)
-    IgniterStatics::myTrackManager->trackAction("Player Level: ", std::to_string(DocumentStatics::myFreeElements));
+    IgniterStatics::myTrackManager->trackAction("Player Level: ",
+                                                std::to_string(DocumentStatics::myFreeElements));
 }
 
 void shopScreen::onClose() {

@@ -100,7 +100,8 @@ bool ItemAward::grant(const TimeManager& asked) {
   }
   DocumentStatics::myFreeElements += 1;
   if (IgniterStatics::myTrackManager)
-    IgniterStatics::myTrackManager->trackAction("Player Level: ", std::to_string(DocumentStatics::myFreeElements));
+    IgniterStatics::myTrackManager->trackAction("Player Level: ",
+                                                std::to_string(DocumentStatics::myFreeElements));
   return true;
 }
 

@@ -55,7 +55,8 @@ std::shared_ptr<rt::UrlLoader> TimeManager::requestDate(const rt::Object& owner,
                                onFailure();
                              }
                            }));
-  loader->addEventListener(rt::events::ioError, rt::Listener(owner, [onFailure](rt::Event&) { onFailure(); }));
+  loader->addEventListener(rt::events::ioError,
+                           rt::Listener(owner, [onFailure](rt::Event&) { onFailure(); }));
   loader->load(Settings::current().dateUrl());
   return loader;
 }
@@ -99,7 +100,8 @@ void TimeManager::endTrackTime() {
 }
 
 std::string TimeManager::timeToWait_hms() const {
-  auto [seconds, minutes, hours, days] = target_date.getDifference(current_date ? *current_date : vesk::DateObject{});
+  auto [seconds, minutes, hours, days] =
+      target_date.getDifference(current_date ? *current_date : vesk::DateObject{});
   return fmt::format("{:02}:{:02}:{:02}", hours + days * hoursPerDay, minutes, seconds);
 }
 

@@ -20,7 +20,7 @@ class RouletteClip : public rt::Clip {
   // What happens when the box's prize is to be shown; the pick screen sets it.
   std::function<void(RouletteClip&)> onShowPrize;
   std::shared_ptr<rt::Container> image_container;  // nothing fills it in this game
-  std::shared_ptr<RouletteObject> data;             // nor this
+  std::shared_ptr<RouletteObject> data;            // nor this
 
   void activate();
   void flip();

@@ -80,7 +80,8 @@ void RouletteManager::failed() {
   failurePopup_ = VORNStore::createInfopopup(*this, *structure->pillar, failureText, true);
   failurePopup_->addPicture(offlinePicture);
   failurePopup_->createX();
-  failurePopup_->addEventListener(vesk::Popup::EVENT_DESTROYED, rt::Listener(this, &RouletteManager::onFailureClosed));
+  failurePopup_->addEventListener(vesk::Popup::EVENT_DESTROYED,
+                                  rt::Listener(this, &RouletteManager::onFailureClosed));
   failurePopup_->show();
 }
 
@@ -99,7 +100,8 @@ void RouletteManager::pleaseWait() {
   countdownPopup_ = VORNStore::createWaitPopup(*this, *structure->pillar, "", true);
   countdownPopup_->addPicture(countdownPicture);
   countdownPopup_->createX();
-  countdownPopup_->addEventListener(vesk::Popup::EVENT_DESTROYED, rt::Listener(this, &RouletteManager::onWaitClosed));
+  countdownPopup_->addEventListener(vesk::Popup::EVENT_DESTROYED,
+                                    rt::Listener(this, &RouletteManager::onWaitClosed));
   countdownPopup_->show();
   timeManager->endTrackTime();
   timeManager->startTrackTime(rt::Action(this, &RouletteManager::showTime),

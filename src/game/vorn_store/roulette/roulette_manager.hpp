@@ -26,7 +26,8 @@ struct RouletteObject;
 class RouletteManager : public rt::Object {
  public:
   static constexpr const char* waitText = "Please wait...";
-  static constexpr const char* failureText = "Connection Failed \n Please check your connection and try again";
+  static constexpr const char* failureText =
+      "Connection Failed \n Please check your connection and try again";
   // Pictures that tell a child who cannot read what the popups say.
   static constexpr const char* waitPicture = "waitPicture";
   static constexpr const char* offlinePicture = "offlinePicture";

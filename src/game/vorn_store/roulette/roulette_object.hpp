@@ -11,8 +11,8 @@
 namespace brisella {
 
 struct RouletteObject {
-  RouletteObject(std::string id, std::shared_ptr<RouletteClip> clip, std::shared_ptr<rt::DisplayObject> object_image,
-                 std::string prize_text = "")
+  RouletteObject(std::string id, std::shared_ptr<RouletteClip> clip,
+                 std::shared_ptr<rt::DisplayObject> object_image, std::string prize_text = "")
       : id(std::move(id)),
         clip(std::move(clip)),
         object_image(std::move(object_image)),

@@ -23,7 +23,11 @@ class RoulettePrizePopupContainer : public rt::Clip {
   virtual void show() {}
 };
 
-class ContainerPopupMc : public RoulettePrizePopupContainer {};
+// The daily prize opens over the night sky of the reward screen, which it leaves undimmed.
+class ContainerPopupMc : public RoulettePrizePopupContainer {
+ public:
+  ContainerPopupMc() { has_overlay = false; }
+};
 class ContainerPopupMc2 : public RoulettePrizePopupContainer {};
 
 }  // namespace brisella

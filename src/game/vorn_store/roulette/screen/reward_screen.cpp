@@ -12,7 +12,9 @@ namespace brisella {
 
 RewardPopup::RewardPopup(RouletteManager& manager, std::shared_ptr<RoulettePrizePopupContainer> background,
                          bool has_overlay)
-    : Popup(*manager.structure->screenManager, has_overlay), rouletteManager_(manager), given_(std::move(background)) {}
+    : Popup(*manager.structure->screenManager, has_overlay),
+      rouletteManager_(manager),
+      given_(std::move(background)) {}
 
 void RewardPopup::build() {
   Popup::build();
@@ -47,13 +49,15 @@ void RewardScreen::onLoadFinish() {
 }
 
 void RewardScreen::onRelease(rt::Event&) {
-  if (listening_) listening_->removeEventListener(rt::events::release, rt::Listener(this, &RewardScreen::onRelease));
+  if (listening_)
+    listening_->removeEventListener(rt::events::release, rt::Listener(this, &RewardScreen::onRelease));
   listening_ = nullptr;
   manager_->close();
 }
 
 void RewardScreen::onUnload(const std::any&) {
-  if (listening_) listening_->removeEventListener(rt::events::release, rt::Listener(this, &RewardScreen::onRelease));
+  if (listening_)
+    listening_->removeEventListener(rt::events::release, rt::Listener(this, &RewardScreen::onRelease));
   listening_ = nullptr;
   startAnimating();
   if (popup_) popup_->destroy();
