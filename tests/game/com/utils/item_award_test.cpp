@@ -27,11 +27,10 @@ class ItemAwardTest : public ShopTest {
   }
   // An award as the memory game carries it: its popup goes in beneath the screen's cover.
   std::shared_ptr<ItemAward> award(const std::string& store) {
-    ItemAward::Carrier carrier{vesk::DataManager(store + Repository::GAME_ID),
-                               [this](rt::DisplayObject& popup) {
-                                 screen->addChildAt(popup.self(), screen->getChildIndex(*cover));
-                               },
-                               [this] { ++none; }, [this] { ++tapped; }};
+    ItemAward::Carrier carrier{
+        vesk::DataManager(store + Repository::GAME_ID),
+        [this](rt::DisplayObject& popup) { screen->addChildAt(popup.self(), screen->getChildIndex(*cover)); },
+        [this] { ++none; }, [this] { ++tapped; }};
     return rt::make<ItemAward>(std::move(carrier));
   }
   static nlohmann::json dateIn(const std::string& store) {
