@@ -181,3 +181,39 @@ TEST_F(ShopTest, WithEverythingUnlockedTheGiftDoesNothingAndTheShopStillCloses) 
 
 }  // namespace
 }  // namespace brisella
+
+namespace brisella {
+namespace {
+
+class TallShopTest : public ShopTest {
+ protected:
+  TallShopTest() : ShopTest(tall()) {}
+  static sim::PlayOptions tall() {
+    sim::PlayOptions options = withoutAds();
+    options.width = 1080;
+    options.height = 2400;
+    return options;
+  }
+  void expectCovered(const std::string& symbol) {
+    SCOPED_TRACE(symbol);
+    auto* sky = driver().finder().find(symbol);
+    ASSERT_NE(sky, nullptr);
+    rt::Rect seen = driver().finder().visibleArea(), at = sky->getBounds(nullptr);
+    EXPECT_LE(at.x, seen.x);
+    EXPECT_LE(at.y, seen.y);
+    EXPECT_GE(at.right(), seen.right());
+    EXPECT_GE(at.bottom(), seen.bottom());
+  }
+};
+
+// Each screen of the pick is laid out for the screen afresh, also the one that comes after others.
+TEST_F(TallShopTest, BothSkiesCoverATallScreen) {
+  openShop();
+  startPick();
+  expectCovered("sky_class");
+  pickBox(3);
+  expectCovered("nightsky_class");
+}
+
+}  // namespace
+}  // namespace brisella
