@@ -54,6 +54,25 @@ TEST_F(ShopTest, ABoxGivesTheItemAndThatVeryItemIsFreeInTheStudio) {
   EXPECT_TRUE(worn->visible());
 }
 
+// One box a pick: the press on the first locks the board at once.
+TEST_F(ShopTest, TwoQuickPressesFlipOnlyTheFirstBox) {
+  openShop();
+  startPick();
+  int level = DocumentStatics::myFreeElements;
+  auto* first = dynamic_cast<rt::Clip*>(driver().finder().find("myBoxRulette1"));
+  auto* second = dynamic_cast<rt::Clip*>(driver().finder().find("myBoxRulette2"));
+  ASSERT_TRUE(first && second);
+  rt::Point at = second->localToGlobal({0, 0});
+  ASSERT_TRUE(driver().press("myBoxRulette1").ok);
+  driver().release();
+  driver().press(std::to_string(at.x) + "," + std::to_string(at.y));
+  driver().release();
+  EXPECT_GT(first->currentFrame(), 1);
+  EXPECT_EQ(second->currentFrame(), 1);
+  wait(prizeMs);
+  EXPECT_EQ(DocumentStatics::myFreeElements, level + 1);
+}
+
 TEST_F(ShopTest, ASecondTryTheSameDayShowsTheCountdownAlsoAfterARestart) {
   openShop();
   startPick();

@@ -137,16 +137,21 @@ TEST_F(ItemAwardTest, NothingLeftNoDateOrAGameThatHasGoneGivesNothing) {
 TEST_F(ItemAwardTest, AnAwardWhileTheShopIsOpenPicksForItselfAndLeavesTheShopWorking) {
   openShop();
   shopScreen* panel = shop();
+  startPick();
+  ASSERT_TRUE(boardEnabled());
+  std::string shopChoice = panel->myElement;
+  int shopCounter = counter(shopChoice);
   auto memory = award(memoStore);
   memory->giveAward();
   wait(100);
   ASSERT_TRUE(memory->showing());
-  EXPECT_FALSE(Repository::symbolName.empty());
-  EXPECT_FALSE(panel->vornStore->isRouletteActive()) << "the shop's own pick did not start";
+  EXPECT_EQ(panel->myElement, shopChoice) << "the shop's prize stays the shop's";
+  int awardRaised = Repository::myElement == shopChoice ? 1 : 0;
   memory->closePopup();
   EXPECT_EQ(shop(), panel) << "the shop keeps its panel";
-  startPick();
-  EXPECT_TRUE(boardEnabled()) << "the shop's day is still to come";
+  pickBox(6);
+  EXPECT_EQ(counter(shopChoice), shopCounter + awardRaised + 1);
+  endPick();
   back();
   wait(openMs);
   EXPECT_FALSE(controller().shopOpen());
