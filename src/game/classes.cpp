@@ -3,10 +3,12 @@
 #include "game/clips/photo_flare.hpp"
 #include "game/clips/symbol13_2214.hpp"
 #include "game/clips/symbol47_1562.hpp"
+#include "game/clips/symbol51_1979.hpp"
 #include "game/com/particle_effect/star_burst.hpp"
 #include "game/com/screens/decoration_screen.hpp"
 #include "game/com/screens/dressup_screen.hpp"
 #include "game/com/screens/intro_screen.hpp"
+#include "game/com/screens/mini_game_screen.hpp"
 #include "game/com/screens/photo_screen.hpp"
 #include "game/com/screens/player_select_screen.hpp"
 #include "game/com/screens/village_screen.hpp"
@@ -40,6 +42,8 @@ void bindClasses() {
   rt::Library::bindClass<dressupScreen>("dressupScreen");
   rt::Library::bindClass<photoScreen>("photoScreen");
   rt::Library::bindClass<decorationScreen>("decorationScreen");
+  rt::Library::bindClass<miniGameScreen>("miniGameScreen");
+  rt::Library::bindClass<Symbol51_1979>("Symbol51_1979");
 }
 
 }  // namespace brisella

@@ -26,6 +26,8 @@ class villageScreen;
 class dressupScreen;
 class photoScreen;
 class decorationScreen;
+class memoryGame;
+class miniGameScreen;
 
 class codeIgniter : public rt::Container, public IgniterStatics {
  public:
@@ -77,6 +79,8 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   // What is up, for the tests and the driver.
   introScreen* titleScreen() const { return myIntroScreen.get(); }
   villageScreen* village() const { return myVillageScreen.get(); }
+  memoryGame* memory() const { return myMemoryGame.get(); }
+  miniGameScreen* quiz() const { return myMiniGameScreen.get(); }
   rt::Clip* quitDialog() const { return myQuitConfirmScren.get(); }
   rt::Clip* rateScreen() const { return myRateScreen.get(); }
   bool shopOpen() const { return shopIsOpen; }
@@ -123,6 +127,8 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   void backOnPhoto();
   void backOnDecoration();
   void backOnDecorationDone();
+  void backOnMemory();
+  void backOnQuiz();
   void closeQuitDialog();
   void setVolumes();
   // Stands in for the creator of a screen that this build does not have yet: the player comes back to
@@ -136,6 +142,8 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   std::shared_ptr<dressupScreen> myDressupScreen;
   std::shared_ptr<photoScreen> myPhotoScreen;
   std::shared_ptr<decorationScreen> myDecorationScreen;
+  std::shared_ptr<memoryGame> myMemoryGame;
+  std::shared_ptr<miniGameScreen> myMiniGameScreen;
   std::shared_ptr<rt::Clip> myQuitConfirmScren;
   std::shared_ptr<rt::Clip> myRateScreen;
   bool shopIsOpen = false;

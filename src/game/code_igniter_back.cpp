@@ -58,6 +58,8 @@ void codeIgniter::routeBack() {
       {"playerSelectScreen", &codeIgniter::backOnPlayerSelect},
       {"decorationGame", &codeIgniter::backOnDecoration},
       {"decorationGameDone", &codeIgniter::backOnDecorationDone},
+      {"memoryGame", &codeIgniter::backOnMemory},
+      {"miniGame", &codeIgniter::backOnQuiz},
   };
   auto row = routes.find(Repository::GAME_STATE);
   if (row != routes.end() && row->second) (this->*row->second)();

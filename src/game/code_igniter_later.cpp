@@ -35,14 +35,6 @@ void codeIgniter::addManicureScreen() {
   returnToVillage();
 }
 void codeIgniter::destroyManicureScreen() {}
-void codeIgniter::addMiniGameScreen() {
-  returnToVillage();
-}
-void codeIgniter::destroyMiniGameScreen() {}
-void codeIgniter::addMemoryGame() {
-  returnToVillage();
-}
-void codeIgniter::destructGame() {}
 void codeIgniter::addCatcherGame() {
   returnToVillage();
 }
