@@ -90,8 +90,8 @@ void memoryGame::showTutorial() {
   }
   Repository::showMemoTutorial = false;
   tutorial.setVisible(true);
-  tutorial.require<rt::Clip>("startBtn").addEventListener(rt::events::tap,
-                                                          rt::Listener(this, &memoryGame::onTutorialStart));
+  tutorial.require<rt::Clip>("startBtn")
+      .addEventListener(rt::events::tap, rt::Listener(this, &memoryGame::onTutorialStart));
 }
 
 void memoryGame::onTutorialStart() {
@@ -258,15 +258,18 @@ void memoryGame::match() {
     card.locked = true;
     std::weak_ptr<rt::Clip> weak = card.clip;
     rt::tween::to(*card.clip, shrinkSeconds,
-                  {.scale = 0, .ease = rt::ease::cubicOut, .delay = matchPauseSeconds,
+                  {.scale = 0,
+                   .ease = rt::ease::cubicOut,
+                   .delay = matchPauseSeconds,
                    .onComplete = rt::Action(*this, [this, weak] {
                      if (auto clip = weak.lock()) onMatchedShrunk(clip);
                    })});
     if (counted_) continue;
     counted_ = true;
-    auto& mask = piece("loadingBar").require<rt::Clip>("mask");
-    rt::tween::to(mask, barSeconds, {.x = mask.x() + mask.width() / (cardNumber_ / 2)});
     ++pairsFound_;
+    // Towards the step of this pair, wherever the bar's last step has got to.
+    auto& mask = piece("loadingBar").require<rt::Clip>("mask");
+    rt::tween::to(mask, barSeconds, {.x = maskStartX + mask.width() * pairsFound_ / (cardNumber_ / 2)});
     showCount();
   }
   open_.clear();
@@ -286,6 +289,7 @@ void memoryGame::mismatch() {
 
 void memoryGame::onMatchedShrunk(const std::shared_ptr<rt::Clip>& clip) {
   if (!myMemoryScreen) return;
+  clip->setVisible(false);  // gone: at scale 0 it would still be found under the finger
   auto burst = art().create<StarOn>(burstSymbol);
   burst->setMouseEnabled(false);
   addChild(burst);

@@ -122,7 +122,8 @@ bool memoryGame::pick() {
   if (checkUnloackedAll() == 0) return false;
   std::size_t n = 0;
   do {
-    n = static_cast<std::size_t>(std::floor(rt::Runtime::current().random() * static_cast<double>(keys.size())));
+    n = static_cast<std::size_t>(
+        std::floor(rt::Runtime::current().random() * static_cast<double>(keys.size())));
   } while (!hasNextItem(keys[n]));
   Repository::symbolName = nextItem(keys[n]);
   Repository::myElement = keys[n];
@@ -156,7 +157,8 @@ void memoryGame::openPanel() {
   cookie.saveData(Repository::myElement, cookie.counter(key) + 1);
   ++DocumentStatics::myFreeElements;
   if (IgniterStatics::myTrackManager)
-    IgniterStatics::myTrackManager->trackAction("Player Level: ", std::to_string(DocumentStatics::myFreeElements));
+    IgniterStatics::myTrackManager->trackAction("Player Level: ",
+                                                std::to_string(DocumentStatics::myFreeElements));
   myPopup->addEventListener(rt::events::tap, rt::Listener(this, &memoryGame::onClick));
   DocumentStatics::dataManager->saveData(rewardDateKey, currentDate_->toObject());
 }

@@ -17,7 +17,8 @@
 namespace brisella {
 namespace {
 
-constexpr std::array<rt::Point, 3> answerPlaces = {rt::Point{395, 650}, rt::Point{150, 800}, rt::Point{620, 825}};
+constexpr std::array<rt::Point, 3> answerPlaces = {rt::Point{395, 650}, rt::Point{150, 800},
+                                                   rt::Point{620, 825}};
 constexpr int heartFrame = 1;
 constexpr std::size_t answerDigit = 7;  // "answer", the question, then the answer: "answer23"
 constexpr const char* burstSymbol = "StarOn";
@@ -137,9 +138,10 @@ void miniGameScreen::shrinkAll() {
   for (auto& clip : going) {
     std::weak_ptr<rt::Clip> weak = clip;
     rt::tween::to(*clip, shrinkSeconds, {.scale = 0, .onComplete = rt::Action(*this, [weak] {
-                                           auto gone = weak.lock();
-                                           if (gone && gone->parent()) gone->parent()->removeChild(*gone);
-                                         })});
+                                                       auto gone = weak.lock();
+                                                       if (gone && gone->parent())
+                                                         gone->parent()->removeChild(*gone);
+                                                     })});
   }
   answerClips_.clear();
   question__.reset();

@@ -55,10 +55,11 @@ void Hearts::addHeart() {
   heart->setRotation(between(minTurn, maxTurn));
   addChild(heart);
   std::weak_ptr<rt::Clip> weak = heart;
-  rt::tween::to(*heart, fallSeconds,
-                {.y = endY, .alpha = 0, .onComplete = rt::Action(*this, [this, weak] {
-                   if (auto gone = weak.lock(); gone && gone->parent() == this) removeChild(*gone);
-                 })});
+  rt::tween::to(*heart, fallSeconds, {.y = endY, .alpha = 0, .onComplete = rt::Action(*this, [this, weak] {
+                                                               if (auto gone = weak.lock();
+                                                                   gone && gone->parent() == this)
+                                                                 removeChild(*gone);
+                                                             })});
   countdown_ = framesBetween;
 }
 
