@@ -8,6 +8,7 @@
 #include "game/com/data/repository.hpp"
 #include "game/com/particle_effect/star_burst.hpp"
 #include "game/com/sounds/fx_sound.hpp"
+#include "game/com/utils/item_award.hpp"
 #include "game/com/utils/track_manager.hpp"
 #include "game/igniter_statics.hpp"
 #include "runtime/runtime.hpp"
@@ -134,8 +135,7 @@ void memoryGame::leave() {
   rt::clearTimeout(levelEndTimer_);
   if (myMemoryScreen) removeChild(*myMemoryScreen);
   myMemoryScreen.reset();
-  myPopup.reset();
-  myBg.reset();
+  award_.reset();  // a reply still on its way finds nobody
   Repository::popupOpen = false;
   // The shell removes this game in the second call: keep it alive until both have run.
   auto keep = self();
@@ -325,6 +325,7 @@ void memoryGame::showPanel(int frame) {
 }
 
 void memoryGame::showFinalPanel() {
+  if (leaving_ || !myMemoryScreen) return;
   showPanel(Repository::maxLevels);
 }
 

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "game/vesk/wit/time/date_object.hpp"
 #include "runtime/callback.hpp"
 #include "runtime/clip.hpp"
-#include "runtime/net.hpp"
 #include "runtime/timing.hpp"
 
 namespace brisella {
+
+class ItemAward;
 
 class memoryGame : public rt::Clip {
  public:
@@ -71,7 +71,7 @@ class memoryGame : public rt::Clip {
   int level() const { return level_; }
   const std::vector<Card>& cards() const { return cards_; }
   int pairsFound() const { return pairsFound_; }
-  rt::Clip* prizePopup() const { return myPopup.get(); }
+  rt::Clip* prizePopup() const;
 
   // The designs of a level, drawn at random, each twice, in dealing order.
   static std::vector<int> deal(int pairs);
@@ -107,16 +107,8 @@ class memoryGame : public rt::Clip {
   void showPanel(int frame);
   void onPanelStart();
 
-  // The once-a-day award attempt after the last level.
+  // The once-a-day award after the last level; without one, the final panel.
   void giveAward();
-  void checkIfWaiting();
-  void call();
-  void getTimeFromServer();
-  void onNetworkError();
-  void gotTimeFromServer();
-  bool pick();
-  void openPanel();
-  std::shared_ptr<rt::Clip> setFilter(rt::Clip& symbol);
   void showFinalPanel();
 
   rt::Action onComplete;
@@ -131,12 +123,7 @@ class memoryGame : public rt::Clip {
   rt::TimeoutId levelEndTimer_ = 0;
   rt::TimeoutId leaveTimer_ = 0;
   bool leaving_ = false;
-
-  bool attemptActive_ = false;
-  std::shared_ptr<rt::UrlLoader> dateLoader_;
-  std::optional<vesk::DateObject> currentDate_;
-  std::shared_ptr<rt::Clip> myPopup;
-  std::shared_ptr<rt::Clip> myBg;
+  std::shared_ptr<ItemAward> award_;
 };
 
 }  // namespace brisella

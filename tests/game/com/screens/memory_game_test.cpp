@@ -216,8 +216,9 @@ TEST_F(MemoryTest, WithoutADateTheFinalPanelShowsAndNothingIsStored) {
     bool online;
     const char* reply;
   };
-  for (Case c : {Case{"offline", false, "10/30/0/14/5/2027"}, Case{"login page", true, "<html>Sign in</html>"},
-                 Case{"empty", true, ""}, Case{"five numbers", true, "10/30/0/14/5"}}) {
+  for (Case c :
+       {Case{"offline", false, "10/30/0/14/5/2027"}, Case{"login page", true, "<html>Sign in</html>"},
+        Case{"empty", true, ""}, Case{"five numbers", true, "10/30/0/14/5"}}) {
     SCOPED_TRACE(c.name);
     driver().date(c.reply);
     enter();

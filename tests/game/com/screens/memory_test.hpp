@@ -20,7 +20,7 @@ namespace brisella {
 
 class MemoryTest : public ShellTest {
  protected:
-  static constexpr double arrivalMs = 3000;   // the curtain opens
+  static constexpr double arrivalMs = 3000;  // the curtain opens
   static constexpr double pairDoneMs = 900;  // a pair's pause, shrink and burst
   static constexpr double levelEndMs = memoryGame::levelEndMs + 200;
   static constexpr const char* memoStore = "VORN_STORE_MEMOair.com.vornmedia.brisella";
@@ -80,8 +80,8 @@ class MemoryTest : public ShellTest {
   }
   int dateRequests() const {
     const auto& asked = host.phone.web.requests;
-    return static_cast<int>(std::count_if(asked.begin(), asked.end(),
-                                          [](const std::string& url) { return url.ends_with("date_v2.php"); }));
+    return static_cast<int>(std::count_if(
+        asked.begin(), asked.end(), [](const std::string& url) { return url.ends_with("date_v2.php"); }));
   }
 };
 
