@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/ads/ad_manager.hpp"
+#include "game/com/screens/village_screen.hpp"
 #include "game/igniter_statics.hpp"
 #include "memory_test.hpp"
 #include "runtime/text.hpp"
@@ -70,6 +71,28 @@ TEST_F(MemoryTest, TheTutorialShowsOncePerRunOverTheDealtCards) {
   controller().addMemoryGame();
   wait(arrivalMs);
   EXPECT_FALSE(piece("tutorial").visible());
+}
+
+// The whole road: the village's mini-game house, its chooser, and the game behind the curtain.
+TEST_F(MemoryTest, TheVillagesChooserLeadsIntoTheGameAndTheGameBackToTheVillage) {
+  controller().destroyIntro();
+  controller().addVillage();
+  wait(6000);  // the curtain opens and the first visit's sweep ends
+  auto& panorama = controller().village()->require<rt::Clip>("container");
+  panorama.setX(std::clamp(360 - panorama.require<rt::Clip>("miniGameBtn").x(),
+                           villageScreen::panoramaLeftmost, villageScreen::panoramaRightmost));
+  ASSERT_TRUE(tap("miniGameBtn"));
+  wait(villageScreen::walkSeconds * 1000 + 500);
+  ASSERT_TRUE(tap("memoryGameBtn"));
+  wait(villageScreen::leaveAfterArrivalMs + arrivalMs);
+  ASSERT_NE(game(), nullptr);
+  EXPECT_EQ(controller().village(), nullptr);
+  EXPECT_EQ(game()->cards().size(), 6U);
+  back();
+  tap("myConfirmScreen/yesBtn");
+  wait(memoryGame::leaveMs + 200);
+  EXPECT_EQ(game(), nullptr);
+  EXPECT_NE(controller().village(), nullptr);
 }
 
 TEST_F(MemoryTest, ALoneCardTurnsBackAndTwoUnlikeCardsHoldEveryTapForHalfASecond) {

@@ -82,6 +82,29 @@ TEST_F(QuizTest, ThreeAnswersDressThePrinceBesideTheFairyUnderFallingHearts) {
   EXPECT_GT(quiz()->hearts()->numChildren(), 0);
 }
 
+// Each fairy comes to the result in her own dress; the back key leaves the quiz.
+TEST_F(QuizTest, EachFairyComesToTheResultInHerOwnDress) {
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE(n);
+    Repository::persSelected = n;
+    for (const char* answer : {"answer13", "answer22", "answer32"}) {
+      tap(answer);
+      wait(answeredMs);
+    }
+    wait(resultMs);
+    auto& pers = piece("stickerHolder").require<rt::Clip>("pers" + std::to_string(n));
+    EXPECT_TRUE(pers.visible());
+    for (int dress = 1; dress <= 3; ++dress)
+      EXPECT_EQ(pers.require<rt::Clip>("dress" + std::to_string(dress)).visible(), dress == n);
+    back();
+    wait(codeIgniter::leaveMs + 200);
+    ASSERT_EQ(quiz(), nullptr);
+    wait(3500);
+    ASSERT_TRUE(driver().open("quiz").ok);
+    wait(codeIgniter::leaveMs + arrivalMs);
+  }
+}
+
 // Hearts come every sixth tick and each goes when its own seven-second fall ends; leaving stops them.
 TEST_F(QuizTest, HeartsFallForSevenSecondsEachAndStopWhenThePlayerLeaves) {
   for (const char* answer : {"answer11", "answer21", "answer33"}) {
