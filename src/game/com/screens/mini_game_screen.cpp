@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "game/clips/symbol51_1979.hpp"
 #include "game/com/data/repository.hpp"
@@ -27,12 +28,13 @@ rt::Library& art() {
   return rt::Runtime::current().library();
 }
 
-void subscribe(rt::EventDispatcher& target, std::string_view type, const rt::Listener& listener, bool on) {
-  if (on) {
-    target.addEventListener(type, listener);
-  } else {
-    target.removeEventListener(type, listener);
-  }
+using Handler = std::pair<std::string_view, rt::Listener>;
+
+// Subscribes the handlers to the target, or drops them.
+template <std::size_t N>
+void wire(rt::EventDispatcher& target, const std::array<Handler, N>& handlers, bool on) {
+  for (const auto& [type, listener] : handlers)
+    on ? target.addEventListener(type, listener) : target.removeEventListener(type, listener);
 }
 
 }  // namespace
@@ -61,8 +63,10 @@ void miniGameScreen::onJoinStage() {
 }
 
 void miniGameScreen::listen(bool on) {
-  subscribe(backButton(), rt::events::tap, rt::Listener(this, &miniGameScreen::backClicked), on);
-  subscribe(piece("moreGamesBtn"), rt::events::tap, rt::Listener(this, &miniGameScreen::onMoreGames), on);
+  wire(backButton(), std::array{Handler{rt::events::tap, rt::Listener(this, &miniGameScreen::backClicked)}},
+       on);
+  wire(piece("moreGamesBtn"),
+       std::array{Handler{rt::events::tap, rt::Listener(this, &miniGameScreen::onMoreGames)}}, on);
 }
 
 void miniGameScreen::onMoreGames() {
@@ -99,12 +103,14 @@ void miniGameScreen::growAnswers() {
 }
 
 void miniGameScreen::answersTakeInput(bool on) {
+  const std::array handlers = {
+      Handler{rt::events::press, rt::Listener(this, &miniGameScreen::onAnswerPress)},
+      Handler{rt::events::release, rt::Listener(this, &miniGameScreen::onAnswerRelease)},
+      Handler{rt::events::tap, rt::Listener(this, &miniGameScreen::onAnswerTap)}};
   for (auto& answer : answerClips_) {
     answer->setMouseEnabled(on);
     answer->setMouseChildren(false);
-    subscribe(*answer, rt::events::press, rt::Listener(this, &miniGameScreen::onAnswerPress), on);
-    subscribe(*answer, rt::events::release, rt::Listener(this, &miniGameScreen::onAnswerRelease), on);
-    subscribe(*answer, rt::events::tap, rt::Listener(this, &miniGameScreen::onAnswerTap), on);
+    wire(*answer, handlers, on);
   }
 }
 
