@@ -62,6 +62,8 @@ void memoryGame::onJoinStage() {
   rt::tween::killAll();
   Repository::GAME_STATE = "memoryGame";
   Repository::SHOP_STATE = false;
+  // A game left from its final panel took the banner away; this one starts with the banner allowed.
+  Repository::showBanner = true;
   myMemoryScreen = art().create(screenSymbol);
   addChild(myMemoryScreen);
   piece("transitionAnim").gotoAndPlay("fadeOut");

@@ -278,6 +278,15 @@ TEST_F(MemoryTest, WithEverythingUnlockedNoDateIsAskedAndTheGameEnds) {
   tap("myWinPanel/startBtn");
   wait(memoryGame::leaveMs + 200);
   EXPECT_EQ(Repository::GAME_STATE, "villageScreen");
+
+  // The next game allows the banner again, though the last one ended on its final panel.
+  controller().destroyVillage();
+  controller().addMemoryGame();
+  wait(arrivalMs);
+  back();
+  int banners = DocumentStatics::myAds->bannerRequests();
+  tap("myConfirmScreen/noBtn");
+  EXPECT_EQ(DocumentStatics::myAds->bannerRequests(), banners + 1);
 }
 
 TEST_F(MemoryTest, TheBackKeyAsksBeforeLeavingAndLeavesAtOnceWhileThePrizeShows) {
