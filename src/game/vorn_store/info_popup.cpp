@@ -1,5 +1,7 @@
 #include "game/vorn_store/info_popup.hpp"
 
+#include <algorithm>
+
 #include "game/vesk/will/screen/screen_manager.hpp"
 #include "game/vorn_store/roulette/roulette_manager.hpp"
 #include "game/vorn_store/vorn_store.hpp"
@@ -58,6 +60,9 @@ void InfoPopup::generateContent() {
 void InfoPopup::resizeBackground() {
   MessagePopup::resizeBackground();
   if (!titleText) return;
+  // The fields keep to their text, so that a press beside the box reaches the dimmed area.
+  titleText->setBox(titleText->boxWidth(), std::max(1.0, titleText->textHeight()));
+  messageText->setBox(messageText->boxWidth(), std::max(1.0, messageText->textHeight()));
   double half = okButton ? okButton->width() / 2 : 0;
   titleText->setX(titleText->x() - half);
   if (okButton && half > 0)

@@ -83,10 +83,11 @@ void ItemAward::gotTimeFromServer(const std::shared_ptr<TimeManager>& asked, con
 }
 
 shopScreen& ItemAward::picker() {
-  // The open shop keeps its own daily pick: the award picks for itself in the store mode.
-  if (IgniterStatics::myShopScreen) return *IgniterStatics::myShopScreen;
+  // The open shop keeps its own pick and its own choice: an award picks with a panel of its own then.
+  auto& held = IgniterStatics::myShopScreen;
+  if (held && !held->onStage()) return *held;  // a hidden picker that another award made
   ownPicker_ = rt::make<shopScreen>();
-  IgniterStatics::myShopScreen = ownPicker_;
+  if (!held) held = ownPicker_;
   return *ownPicker_;
 }
 
