@@ -104,6 +104,8 @@ std::optional<std::string> shopScreen::pick() {
 }
 
 void shopScreen::onUnlockTap() {
+  // The pick covers the button, but a press beside a dismissed "Please wait..." may still reach it.
+  if (vornStore && vornStore->isRouletteReady && vornStore->isRouletteActive()) return;
   detetectElements();
 }
 

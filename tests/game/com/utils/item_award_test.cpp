@@ -100,23 +100,24 @@ TEST_F(ItemAwardTest, EachGameGivesOneAwardADayOnItsOwnDate) {
   EXPECT_EQ(DocumentStatics::myFreeElements, level + 1);
 }
 
-TEST_F(ItemAwardTest, NothingLeftNoDateOrAGameThatHasGoneGivesNothing) {
+TEST_F(ItemAwardTest, WhenNothingCanBeGivenNothingChanges) {
   struct Case {
     std::string what;
-    std::function<void(sim::Driver&)> before;
+    std::function<void()> before;
     bool release;  // the game goes before the reply
     int noAwards;
     bool asks;  // whether the date service is asked at all
   };
   // Everything unlocked comes last: it stays so.
   for (const Case& c : std::vector<Case>{
-           {"offline", [](sim::Driver& d) { d.network(false); }, false, 1, true},
-           {"no date", [](sim::Driver& d) { d.date("Welcome! Please sign in"); }, false, 1, true},
-           {"game gone", [](sim::Driver&) {}, true, 0, true},
-           {"everything unlocked", [](sim::Driver&) { completeAllBut({}); }, false, 1, false}}) {
+           {"offline", [this] { driver().network(false); }, false, 1, true},
+           {"no date", [this] { driver().date("Welcome! Please sign in"); }, false, 1, true},
+           {"records refused", [this] { host.phone.store.refuseWrites = true; }, false, 1, true},
+           {"game gone", [] {}, true, 0, true},
+           {"everything unlocked", [] { completeAllBut({}); }, false, 1, false}}) {
     SCOPED_TRACE(c.what);
     none = 0;
-    c.before(driver());
+    c.before();
     nlohmann::json counters = DocumentStatics::myCookieElements->playerCookieData;
     std::size_t asked = host.phone.web.requests.size();
     auto memory = award(memoStore);
@@ -130,6 +131,7 @@ TEST_F(ItemAwardTest, NothingLeftNoDateOrAGameThatHasGoneGivesNothing) {
     EXPECT_EQ(host.phone.web.requests.size() > asked, c.asks);
     driver().network(true);
     driver().date(today);
+    host.phone.store.refuseWrites = false;
   }
 }
 
