@@ -309,7 +309,9 @@ void memoryGame::levelEndTest() {
 
 void memoryGame::levelEnd() {
   levelEndTimer_ = 0;
-  rt::tween::killAll();
+  // The level's own motion stops; a menu opening at this moment goes on opening.
+  for (auto& card : cards_) rt::tween::killTweensOf(*card.clip);
+  rt::tween::killTweensOf(piece("loadingBar").require<rt::Clip>("mask"));
   ++level_;
   if (IgniterStatics::myTrackManager)
     IgniterStatics::myTrackManager->trackAction("Minigame_memory: ", "Level " + std::to_string(level_));

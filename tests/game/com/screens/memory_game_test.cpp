@@ -183,6 +183,22 @@ TEST_F(MemoryTest, TheLevelsDealSixTwelveAndSixteenCardsBehindTheirPanels) {
   EXPECT_EQ(levels, (std::vector<std::string>{"Level 2", "Level 3"}));
 }
 
+// The end of a level stops the cards, not the menu that the player is opening at that moment.
+TEST_F(MemoryTest, AMenuOpenedAsALevelEndsOpensAllTheWay) {
+  enter();
+  for (auto [a, b] : pairs()) {
+    tapCard(a);
+    tapCard(b);
+  }
+  wait(pairDoneMs + memoryGame::levelEndMs - 300);
+  tap("menuBtn/menuBtn");
+  wait(1500);
+  ASSERT_TRUE(piece("myWinPanel").visible());
+  auto& menu = piece("menuBtn");
+  EXPECT_EQ(menu.require<rt::Clip>("photoBtn").alpha(), 1);
+  EXPECT_EQ(menu.require<rt::Clip>("myBg").alpha(), 1);
+}
+
 // One award a day, judged on the game's own date: the daily pick-a-box and the catcher game keep theirs.
 TEST_F(MemoryTest, TheLastLevelGivesOneItemADayOnTheGamesOwnDate) {
   driver().date("10/30/0/14/5/2027");
