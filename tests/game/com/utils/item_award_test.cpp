@@ -139,6 +139,7 @@ TEST_F(ItemAwardTest, WhenNothingCanBeGivenNothingChanges) {
 TEST_F(ItemAwardTest, AnAwardWhileTheShopIsOpenPicksForItselfAndLeavesTheShopWorking) {
   openShop();
   shopScreen* panel = shop();
+  std::weak_ptr<shopScreen> held = IgniterStatics::myShopScreen;
   startPick();
   ASSERT_TRUE(boardEnabled());
   std::string shopChoice = panel->myElement;
@@ -157,7 +158,7 @@ TEST_F(ItemAwardTest, AnAwardWhileTheShopIsOpenPicksForItselfAndLeavesTheShopWor
   back();
   wait(openMs);
   EXPECT_FALSE(controller().shopOpen());
-  EXPECT_EQ(panel->parent(), nullptr);
+  EXPECT_TRUE(held.expired()) << "the shop's panel is gone with the shop";
 }
 
 }  // namespace
