@@ -4,6 +4,7 @@
 #include "game/clips/photo_flare.hpp"
 #include "game/clips/symbol13_2214.hpp"
 #include "game/clips/symbol47_1562.hpp"
+#include "game/clips/symbol51_1979.hpp"
 #include "game/com/particle_effect/star_burst.hpp"
 #include "game/com/screens/cleanup_screen.hpp"
 #include "game/com/screens/decoration_screen.hpp"
@@ -13,6 +14,7 @@
 #include "game/com/screens/jacuzzi_screen.hpp"
 #include "game/com/screens/manicure_anim_screen.hpp"
 #include "game/com/screens/manicure_screen.hpp"
+#include "game/com/screens/mini_game_screen.hpp"
 #include "game/com/screens/photo_screen.hpp"
 #include "game/com/screens/player_select_screen.hpp"
 #include "game/com/screens/spa_screen.hpp"
@@ -57,6 +59,8 @@ void bindClasses() {
   rt::Library::bindClass<manicureAnimScreen>("manicureAnimScreen");
   rt::Library::bindClass<casca_1842>("casca_1842");
   rt::Library::bindClass<manicureScreen>("manicureScreen");
+  rt::Library::bindClass<miniGameScreen>("miniGameScreen");
+  rt::Library::bindClass<Symbol51_1979>("Symbol51_1979");
   rt::Library::bindClass<shopScreen>("shopScreen");
   rt::Library::bindClass<myBoxRulette1>("myBoxRulette1");
   rt::Library::bindClass<myBoxRulette2>("myBoxRulette2");

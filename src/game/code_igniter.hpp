@@ -32,6 +32,8 @@ class cleanupScreen;
 class hairScreen;
 class manicureAnimScreen;
 class manicureScreen;
+class memoryGame;
+class miniGameScreen;
 
 class codeIgniter : public rt::Container, public IgniterStatics {
  public:
@@ -83,6 +85,8 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   // What is up, for the tests and the driver.
   introScreen* titleScreen() const { return myIntroScreen.get(); }
   villageScreen* village() const { return myVillageScreen.get(); }
+  memoryGame* memory() const { return myMemoryGame.get(); }
+  miniGameScreen* quiz() const { return myMiniGameScreen.get(); }
   rt::Clip* quitDialog() const { return myQuitConfirmScren.get(); }
   rt::Clip* rateScreen() const { return myRateScreen.get(); }
   bool shopOpen() const { return shopIsOpen; }
@@ -132,6 +136,8 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   void backOnDecorationDone();
   void backOnTreatment();
   void backOnManicure();
+  void backOnMemory();
+  void backOnQuiz();
   void closeQuitDialog();
   void setVolumes();
   // Stands in for the creator of a screen that this build does not have yet: the player comes back to
@@ -156,6 +162,8 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   std::shared_ptr<hairScreen> myHairScreen;
   std::shared_ptr<manicureAnimScreen> myManicureAnimScreen;
   std::shared_ptr<manicureScreen> myManicureScreen;
+  std::shared_ptr<memoryGame> myMemoryGame;
+  std::shared_ptr<miniGameScreen> myMiniGameScreen;
   std::shared_ptr<rt::Clip> myQuitConfirmScren;
   std::shared_ptr<rt::Clip> myRateScreen;
   bool shopIsOpen = false;

@@ -64,6 +64,8 @@ void codeIgniter::routeBack() {
       {"hairScreen", &codeIgniter::backOnTreatment},
       {"manicureAnimScreen", &codeIgniter::backOnTreatment},
       {"manicureScreen", &codeIgniter::backOnManicure},
+      {"memoryGame", &codeIgniter::backOnMemory},
+      {"miniGame", &codeIgniter::backOnQuiz},
   };
   auto row = routes.find(Repository::GAME_STATE);
   if (row != routes.end() && row->second) (this->*row->second)();
