@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "../../shell/shell_test.hpp"
 #include "game/com/data/repository.hpp"
@@ -40,6 +41,14 @@ inline std::filesystem::path hairFixture() {
     made = true;
   }
   return folder.path();
+}
+
+inline const std::vector<StepObject>& tableOf(const std::string& which) {
+  if (which == "spa") return Repository::spaSteps;
+  if (which == "jacuzzi") return Repository::jacuzziSteps;
+  if (which == "cleanup") return Repository::cleanupSteps;
+  if (which == "hair") return Repository::hairSteps;
+  return Repository::manicureSteps;
 }
 
 inline sim::PlayOptions onHairFixture() {
