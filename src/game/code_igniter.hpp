@@ -31,6 +31,9 @@ class jacuzziScreen;
 class cleanupScreen;
 class hairScreen;
 class manicureAnimScreen;
+class manicureScreen;
+class memoryGame;
+class miniGameScreen;
 
 class codeIgniter : public rt::Container, public IgniterStatics {
  public:
@@ -82,6 +85,8 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   // What is up, for the tests and the driver.
   introScreen* titleScreen() const { return myIntroScreen.get(); }
   villageScreen* village() const { return myVillageScreen.get(); }
+  memoryGame* memory() const { return myMemoryGame.get(); }
+  miniGameScreen* quiz() const { return myMiniGameScreen.get(); }
   rt::Clip* quitDialog() const { return myQuitConfirmScren.get(); }
   rt::Clip* rateScreen() const { return myRateScreen.get(); }
   bool shopOpen() const { return shopIsOpen; }
@@ -110,6 +115,7 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   // Panels on the stage.
   void openShopScreen();
   void closeShopScreen();
+  void onShopClose();
   void openRateScreen();
   void closeRateScreen();
   void onRateTap(rt::Event& event);
@@ -129,6 +135,9 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   void backOnDecoration();
   void backOnDecorationDone();
   void backOnTreatment();
+  void backOnManicure();
+  void backOnMemory();
+  void backOnQuiz();
   void closeQuitDialog();
   void setVolumes();
   // Stands in for the creator of a screen that this build does not have yet: the player comes back to
@@ -152,6 +161,9 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   std::shared_ptr<cleanupScreen> myCleanupScreen;
   std::shared_ptr<hairScreen> myHairScreen;
   std::shared_ptr<manicureAnimScreen> myManicureAnimScreen;
+  std::shared_ptr<manicureScreen> myManicureScreen;
+  std::shared_ptr<memoryGame> myMemoryGame;
+  std::shared_ptr<miniGameScreen> myMiniGameScreen;
   std::shared_ptr<rt::Clip> myQuitConfirmScren;
   std::shared_ptr<rt::Clip> myRateScreen;
   bool shopIsOpen = false;

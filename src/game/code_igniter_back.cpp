@@ -63,6 +63,9 @@ void codeIgniter::routeBack() {
       {"cleanupScreen", &codeIgniter::backOnTreatment},
       {"hairScreen", &codeIgniter::backOnTreatment},
       {"manicureAnimScreen", &codeIgniter::backOnTreatment},
+      {"manicureScreen", &codeIgniter::backOnManicure},
+      {"memoryGame", &codeIgniter::backOnMemory},
+      {"miniGame", &codeIgniter::backOnQuiz},
   };
   auto row = routes.find(Repository::GAME_STATE);
   if (row != routes.end() && row->second) (this->*row->second)();

@@ -11,18 +11,6 @@ void codeIgniter::returnToVillage() {
   rt::setTimeout(*this, 0, [this] { addVillage(); });
 }
 
-void codeIgniter::addManicureScreen() {
-  returnToVillage();
-}
-void codeIgniter::destroyManicureScreen() {}
-void codeIgniter::addMiniGameScreen() {
-  returnToVillage();
-}
-void codeIgniter::destroyMiniGameScreen() {}
-void codeIgniter::addMemoryGame() {
-  returnToVillage();
-}
-void codeIgniter::destructGame() {}
 void codeIgniter::addCatcherGame() {
   returnToVillage();
 }

@@ -1,6 +1,7 @@
 #include "runtime/render_steps.hpp"
 
 #include <cstring>
+#include <functional>
 
 #include "runtime/render_glow.hpp"
 
@@ -63,10 +64,13 @@ Rect copiedPart(const DrawStep& s, const Rect& area) {
   return s.opaque->intersected(s.clip).intersected(area);
 }
 
-// Copies device pixels of the rectangle from the step's pixels into the target.
+// Copies device pixels of the rectangle from the step's pixels into the target (whose device offset
+// says where its memory starts, for a band of a larger target).
 void copyPixels(cairo_surface_t* target, const DrawStep& s, const Rect& r) {
   cairo_surface_flush(target);
-  cairo_surface_flush(s.pixels);
+  double offsetX = 0, offsetY = 0;
+  cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+  const int ox = static_cast<int>(offsetX), oy = static_cast<int>(offsetY);
   const int fromStride = cairo_image_surface_get_stride(s.pixels);
   const int toStride = cairo_image_surface_get_stride(target);
   const unsigned char* from = cairo_image_surface_get_data(s.pixels);
@@ -74,12 +78,25 @@ void copyPixels(cairo_surface_t* target, const DrawStep& s, const Rect& r) {
   const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y), w = static_cast<int>(r.width);
   const int dx = static_cast<int>(s.toDevice.tx), dy = static_cast<int>(s.toDevice.ty);
   for (int row = y0; row < static_cast<int>(r.bottom()); ++row) {
-    std::memcpy(to + static_cast<std::ptrdiff_t>(row) * toStride + x0 * 4,
+    std::memcpy(to + static_cast<std::ptrdiff_t>(row + oy) * toStride + (x0 + ox) * 4,
                 from + static_cast<std::ptrdiff_t>(row - dy) * fromStride + (x0 - dx) * 4,
                 static_cast<std::size_t>(w) * 4);
   }
-  cairo_surface_mark_dirty_rectangle(target, x0, y0, w, static_cast<int>(r.height));
+  cairo_surface_mark_dirty_rectangle(target, x0 + ox, y0 + oy, w, static_cast<int>(r.height));
 }
+
+}  // namespace
+
+void flushSources(const Steps& steps) {
+  for (const DrawStep& s : steps) {
+    if (s.pixels) cairo_surface_flush(s.pixels);
+    if (!s.group) continue;
+    flushSources(s.group->content);
+    if (s.group->mask) flushSources(*s.group->mask);
+  }
+}
+
+namespace {
 
 void paintPixels(cairo_t* cr, const DrawStep& s) {
   cairo_matrix_t m{s.toDevice.a, s.toDevice.b, s.toDevice.c, s.toDevice.d, s.toDevice.tx, s.toDevice.ty};
@@ -101,7 +118,9 @@ void glowOf(cairo_t* cr, cairo_pattern_t* pixels, const StepGroup& g) {
   paintGlow(cr, surface, static_cast<int>(-ox), static_cast<int>(-oy), *g.glow, g.scaleX, g.scaleY, g.alpha);
 }
 
-void playGroup(cairo_t* cr, const StepGroup& g, const Rect& area) {
+// Composes the group within `area` (the context is clipped to it), then paints it where the context is
+// clipped when `paintClip` is called.
+void playGroup(cairo_t* cr, const StepGroup& g, const Rect& area, const std::function<void()>& paintClip) {
   cairo_push_group(cr);
   play(cr, nullptr, g.content, area);
   cairo_pattern_t* pixels = cairo_pop_group(cr);
@@ -111,6 +130,7 @@ void playGroup(cairo_t* cr, const StepGroup& g, const Rect& area) {
     play(cr, nullptr, *g.mask, area);
     coverage = cairo_pop_group(cr);
   }
+  paintClip();
   if (g.glow && !g.glow->inner) glowOf(cr, pixels, g);
   if (coverage && g.alpha < 1) {
     cairo_push_group(cr);
@@ -139,12 +159,27 @@ void playStep(cairo_t* cr, cairo_surface_t* target, const DrawStep& s, const Rec
     if (copied == seen) return;  // nothing else of it shows
   }
   cairo_save(cr);
-  clipTo(cr, seen);
-  clipToShapes(cr, s.shapes);
-  if (!copied.empty()) clipOutside(cr, copied);
-  if (s.group) {
-    playGroup(cr, *s.group, seen);
+  auto clipToSeen = [&] {
+    clipTo(cr, seen);
+    clipToShapes(cr, s.shapes);
+    if (!copied.empty()) clipOutside(cr, copied);
+  };
+  if (s.group && s.group->composed) {
+    clipToSeen();
+    cairo_set_source_surface(cr, s.group->composed.get(), s.bounds.x, s.bounds.y);
+    cairo_paint(cr);
+  } else if (s.group && s.group->glow) {
+    // A glow spreads from all of the group: it is composed whole, and painted where it is seen.
+    clipTo(cr, s.bounds);
+    playGroup(cr, *s.group, s.bounds, [&] {
+      cairo_reset_clip(cr);
+      clipToSeen();
+    });
+  } else if (s.group) {
+    clipToSeen();
+    playGroup(cr, *s.group, seen, [] {});
   } else {
+    clipToSeen();
     paintPixels(cr, s);
   }
   cairo_restore(cr);
@@ -161,6 +196,33 @@ Rect damageBetween(const Steps& before, const Steps& now) {
   for (std::size_t i = common; i < before.size(); ++i) damage = damage.united(before[i].bounds);
   for (std::size_t i = common; i < now.size(); ++i) damage = damage.united(now[i].bounds);
   return damage;
+}
+
+void carryComposedGroups(const Steps& before, Steps& now) {
+  std::size_t common = std::min(before.size(), now.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    if (!now[i].group || !sameStep(before[i], now[i])) continue;
+    now[i].group->steady = true;
+    now[i].group->composed = before[i].group->composed;
+  }
+}
+
+void composeGroupsWhole(const Steps& steps, const Rect& area) {
+  for (const DrawStep& s : steps) {
+    if (!s.group || s.group->composed || s.bounds.intersected(area).empty()) continue;
+    if (!s.group->steady && !s.group->glow) continue;
+    const int x = static_cast<int>(s.bounds.x), y = static_cast<int>(s.bounds.y);
+    cairo_surface_t* pixels = cairo_image_surface_create(
+        CAIRO_FORMAT_ARGB32, static_cast<int>(s.bounds.width), static_cast<int>(s.bounds.height));
+    cairo_surface_set_device_offset(pixels, -x, -y);
+    cairo_t* cr = cairo_create(pixels);
+    clipTo(cr, s.bounds);
+    playGroup(cr, *s.group, s.bounds, [] {});
+    cairo_destroy(cr);
+    cairo_surface_flush(pixels);
+    cairo_surface_set_device_offset(pixels, 0, 0);
+    s.group->composed.reset(pixels, cairo_surface_destroy);
+  }
 }
 
 bool coversOpaquely(const Steps& steps, const Rect& area) {

@@ -47,12 +47,24 @@ struct StepGroup {
   std::optional<Glow> glow;
   double scaleX = 1, scaleY = 1;  // of the glow
   double alpha = 1;
+  // A group that the last frame showed alike is composed once over all of its step's bounds and then
+  // painted from these pixels, while what lies under or over it changes.
+  bool steady = false;
+  std::shared_ptr<cairo_surface_t> composed;
 };
 
 // The device pixels (a rectangle around them) where two frames differ.
 Rect damageBetween(const Steps& before, const Steps& now);
 // Whether the first step covers the area with opaque pixels that it copies, so the area needs no clearing.
 bool coversOpaquely(const Steps& steps, const Rect& area);
+// Marks the groups of `now` that `before` showed alike as steady, and hands them what was composed of
+// them.
+void carryComposedGroups(const Steps& before, Steps& now);
+// Composes the groups that show within the area and are steady or glow (a glow spreads from all of its
+// group, wherever the area ends), where they have not been composed yet.
+void composeGroupsWhole(const Steps& steps, const Rect& area);
+// Makes the pixels of the steps readable straight from memory; before playing them, once a frame.
+void flushSources(const Steps& steps);
 // Plays the steps onto the context (at the identity matrix) within the area of whole device pixels.
 // `target`, when given, is the surface the context draws straight onto, so opaque pixels may be copied.
 void play(cairo_t* cr, cairo_surface_t* target, const Steps& steps, const Rect& area);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "runtime/clip.hpp"
+#include "runtime/render_bands.hpp"
 #include "runtime/render_glow.hpp"
 #include "runtime/render_layer.hpp"
 #include "runtime/render_raster.hpp"
@@ -24,6 +25,8 @@ constexpr double kWholeRasterTargets = 6;
 constexpr int kLayerLeaves = 4;
 // A container that moved within this long is still shown from a layer once it rests.
 constexpr double kLayerAfterMoveMs = 1000;
+// Frames that change at least this many device pixels are composed in bands, side by side.
+constexpr double kBandedPixels = 256 * 1024;
 // Drawings coming to rest are rasterised afresh up to this many times the target's pixels a frame.
 constexpr double kRasterTargetsPerFrame = 0.25;
 
@@ -271,6 +274,25 @@ struct Renderer::Impl {
     Steps steps;
   };
   std::optional<Shown> shown;
+  std::unique_ptr<BandWorkers> workers = std::make_unique<BandWorkers>(BandWorkers::helpersForThisMachine());
+
+  // Plays the steps within a band of rows, through a surface of its own over those rows of the target.
+  static void playBand(cairo_surface_t* target, const Steps& steps, const Rect& band,
+                       std::optional<std::uint32_t> clear) {
+    if (band.empty()) return;
+    int y0 = static_cast<int>(band.y), stride = cairo_image_surface_get_stride(target);
+    cairo_surface_t* rows = cairo_image_surface_create_for_data(
+        cairo_image_surface_get_data(target) + static_cast<std::ptrdiff_t>(y0) * stride,
+        cairo_image_surface_get_format(target), cairo_image_surface_get_width(target),
+        static_cast<int>(band.height), stride);
+    cairo_surface_set_device_offset(rows, 0, -y0);
+    cairo_t* cr = cairo_create(rows);
+    if (clear && !coversOpaquely(steps, band)) paintColour(cr, band, *clear);
+    rt::play(cr, rows, steps, band);
+    cairo_destroy(cr);
+    cairo_surface_finish(rows);
+    cairo_surface_destroy(rows);
+  }
 
   Impl() { cache.setBudget(defaultBudget); }
 
@@ -292,10 +314,15 @@ struct Renderer::Impl {
 
   void play(BitmapData& target, const Steps& steps, const Rect& area, std::optional<std::uint32_t> clear) {
     auto* surface = static_cast<cairo_surface_t*>(target.surface());
-    cairo_t* cr = cairo_create(surface);
-    if (clear && !coversOpaquely(steps, area)) paintColour(cr, area, *clear);
-    rt::play(cr, surface, steps, area);
-    cairo_destroy(cr);
+    flushSources(steps);
+    composeGroupsWhole(steps, area);
+    cairo_surface_flush(surface);
+    int bands = area.width * area.height >= kBandedPixels ? workers->bands() : 1;
+    int rows = static_cast<int>(area.height), top = static_cast<int>(area.y);
+    workers->run(bands, [&](int i) {
+      int y0 = top + rows * i / bands, y1 = top + rows * (i + 1) / bands;
+      playBand(surface, steps, area.intersected({area.x, double(y0), area.width, double(y1 - y0)}), clear);
+    });
     cairo_surface_mark_dirty(surface);
     ++stats.frames;
     stats.lastArea = area;
@@ -311,6 +338,7 @@ struct Renderer::Impl {
     bool same =
         shown && shown->target == target.id() && shown->version == target.version() && shown->clear == clear;
     Rect area = same ? roundedOut(damageBetween(shown->steps, steps)).intersected(all) : all;
+    if (same) carryComposedGroups(shown->steps, steps);
     play(target, steps, area, clear);
     shown = Shown{target.id(), target.version(), clear, std::move(steps)};
   }
@@ -349,6 +377,10 @@ void Renderer::setBudget(std::size_t bytes) {
   impl_->cache.setBudget(bytes);
   impl_->stats.cacheBytes = impl_->cache.bytes();
   impl_->stats.cacheEntries = impl_->cache.entries();
+}
+
+void Renderer::setHelpers(int helpers) {
+  impl_->workers = std::make_unique<BandWorkers>(helpers);
 }
 
 const RenderStats& Renderer::stats() const {

@@ -48,6 +48,9 @@ class Renderer {
   // Drops cached bitmaps down to half the budget (all, with `all`).
   void trim(bool all = false);
   void setBudget(std::size_t bytes);
+  // Threads besides the caller that compose large frames in bands (by default one per further core, up
+  // to three); 0 composes every frame on the caller.
+  void setHelpers(int helpers);
   const RenderStats& stats() const;
 
  private:

@@ -309,3 +309,67 @@ TEST(SvgPieceLayers, OpacityGroupsAreNotCutOffAtTheOrigin) {
 }
 
 }  // namespace
+
+// A phone-sized screen, where a frame that changes much of it is composed in bands side by side.
+class BandedRenderTest : public sim::PhoneTest {
+ protected:
+  static sim::SimOptions tallScreen() {
+    sim::SimOptions options;
+    options.width = 720;
+    options.height = 1280;
+    return options;
+  }
+  BandedRenderTest() : sim::PhoneTest(tallScreen()) { stage().setScaleMode("noScale"); }
+  template <class T>
+  T& add(std::shared_ptr<T> o, Container* parent = nullptr) {
+    (parent ? *parent : static_cast<Container&>(stage())).addChild(o);
+    return *o;
+  }
+};
+
+TEST_F(BandedRenderTest, BandsComposeWhatOneThreadComposes) {
+  // Something of every kind of step, across the edges of the bands (a quarter of the height each).
+  add(box({0, 0, 720, 1280}, 0x336699));
+  auto& glowing = add(disc({360, 320}, 90, kBlue));
+  glowing.setGlow(Glow{.color = kGreen, .alpha = 1, .blurX = 24, .blurY = 24, .strength = 2});
+  auto faded = rt::make<Container>();
+  add(faded);
+  for (int i = 0; i < 6; ++i)
+    add(box({40.0 + i * 50, 560.0 + i * 30, 160, 160}, 0x204060u * (i + 1)), faded.get());
+  faded->setAlpha(0.6);
+  auto& striped = add(box({0, 860, 720, 200}, kRed));
+  auto& window = add(disc({500, 960}, 120, kGreen));
+  striped.setMask(&window);
+  auto turned = rt::make<Container>();
+  add(turned);
+  add(box({0, 0, 300, 300}, 0xffcc00), turned.get());
+  turned->setPosition(200, 1000);
+  turned->setRotation(20);
+  turned->setScrollRect(Rect{20, 20, 200, 200});
+  auto& mover = add(disc({0, 0}, 60, 0xaa22ee));
+
+  Renderer alone, banded;
+  alone.setHelpers(0);
+  banded.setHelpers(3);
+  BitmapData one(720, 1280, false), many(720, 1280, false);
+  auto drawBoth = [&] {
+    alone.draw(stage(), one, {}, true);
+    banded.draw(stage(), many, {}, true);
+    return drawing::differingPixels(one, many);
+  };
+  EXPECT_EQ(drawBoth(), 0);
+  // Frames where only part changes, while the masked and faded groups stay as they were.
+  for (double y : {100.0, 700.0, 1200.0}) {
+    mover.setPosition(360, y);
+    glowing.setX(y / 10);
+    advance(100);
+    EXPECT_EQ(drawBoth(), 0) << "mover at " << y;
+  }
+  // Groups that stayed as they were show as a picture taken afresh shows them (the turned window aside:
+  // a frame shows a drawing unfiltered while its angle is new).
+  turned->setVisible(false);
+  EXPECT_EQ(drawBoth(), 0);
+  BitmapData fresh(720, 1280, false);
+  Renderer().capture(stage(), fresh, {});
+  EXPECT_EQ(drawing::differingPixels(fresh, many, 2), 0);
+}

@@ -44,6 +44,23 @@ TEST_F(DriverTest, ATapOnWhatCannotBeReachedFailsAndSaysWhy) {
   EXPECT_FALSE(driver.tap("nothing").ok);
 }
 
+TEST_F(DriverTest, WhatLiesOutsideTheWindowItIsShownThroughCannotBeTapped) {
+  // A strip: items in a holder seen through a window, one scrolled out of it.
+  auto window = block("window", {100, 1000, 300, 100}, screen.get());
+  auto holder = rt::make<rt::Container>();
+  screen->addChild(holder);
+  holder->setMask(window.get());
+  auto shown = block("shownItem", {120, 1000, 100, 100}, holder.get());
+  auto away = block("awayItem", {450, 1000, 100, 100}, holder.get());
+  EXPECT_TRUE(driver.tap("shownItem").ok);
+  EXPECT_FALSE(driver.tap("awayItem").ok);
+  holder->setMask(nullptr);
+  holder->setScrollRect(rt::Rect{100, 1000, 300, 100});
+  holder->setPosition(100, 1000);
+  EXPECT_TRUE(driver.tap("shownItem").ok);
+  EXPECT_FALSE(driver.tap("awayItem").ok);
+}
+
 TEST_F(DriverTest, PathsPreferShownThenNearerThenTopmost) {
   auto deep = block("box", {0, 0, 10, 10}, button.get());
   auto hiddenNear = block("box", {0, 0, 10, 10}, screen.get());
