@@ -133,5 +133,21 @@ TEST_F(HairOnFixture, AFlippingToolLeansTowardsTheMiddle) {
   EXPECT_DOUBLE_EQ(button("mascaPar").x(), 104);
 }
 
+// A screen whose art holds no flare gets one: the menu's photo button flares and takes its picture, the
+// slider's tray left out, instead of only sounding.
+TEST_F(HairOnFixture, ThePhotoButtonFlaresAndTakesAPictureWithoutAFlareInTheArt) {
+  enter("hair");
+  auto& flare = piece("blitzEfect");
+  EXPECT_EQ(engine().getChildIndex(flare), engine().getChildIndex(piece("transitionAnim")) - 1);
+  std::size_t before = host.phone.photos.pictures.size();
+  ASSERT_TRUE(driver().tap("menuBtn/menuBtn").ok);
+  wait(600);
+  ASSERT_TRUE(driver().tap("menuBtn/photoBtn").ok);
+  wait(frame * 3);
+  EXPECT_GT(flare.currentFrame(), 1);
+  wait(1500);
+  EXPECT_EQ(host.phone.photos.pictures.size(), before + 1);
+}
+
 }  // namespace
 }  // namespace brisella
