@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/com/screens/anim_engine.hpp"
 #include "runtime/renderer.hpp"
 #include "support/game_host.hpp"
 
@@ -225,20 +226,31 @@ void spaCreamDots(benchmark::State& state) {
   for (double ms = 0; ms < kArrivalMs; ms += kFrameMs) b.frame();
   if (!b.play(state, {"press grup1/curatareBtn", "move 250,1100", "wait 42", "move 250,950", "wait 42"}))
     return;
-  auto* holder = dynamic_cast<rt::Container*>(b.host.driver->finder().find("maskHolder_mc"));
-  if (!holder) return state.SkipWithError("the spa has no dot holder");
+  auto* spa = dynamic_cast<brisella::animEngine*>(b.host.driver->finder().find("spaScreen"));
+  if (!spa) return state.SkipWithError("the spa is not up");
   double angle = 0;
   auto round = [&] {
     angle += stepRadians;
     b.host.driver->run("move " + std::to_string(cx + radius * std::cos(angle)) + "," +
                        std::to_string(cy + radius * std::sin(angle)));
   };
+  // The same tool carried to and fro along x alone lays no dot: the cost of the drag itself, for
+  // comparison.
+  constexpr int bareFrames = 120;
+  for (int i = 0; i < bareFrames; ++i) {
+    b.frame([&] {
+      angle += stepRadians;
+      b.host.driver->run("move " + std::to_string(cx + radius * std::cos(angle)) + "," + std::to_string(cy));
+    });
+  }
+  std::sort(b.frames.begin(), b.frames.end());
+  double bare = b.frames[b.frames.size() / 2];
   // Laying the first 200 dots takes twenty seconds of play; only the last of it is composed.
-  while (holder->numChildren() < wantedDots - 10) {
+  while (spa->dotCount() < wantedDots - 10) {
     round();
     b.host.phone.advance(kFrameMs);
   }
-  while (holder->numChildren() < wantedDots) b.frame(round);
+  while (spa->dotCount() < wantedDots) b.frame(round);
   b.frames.clear();
   b.renders.clear();
   std::vector<double> areas;
@@ -250,7 +262,8 @@ void spaCreamDots(benchmark::State& state) {
   b.report(state);
   std::sort(areas.begin(), areas.end());
   state.counters["areaPx"] = areas[areas.size() / 2];
-  state.counters["dots"] = holder->numChildren();
+  state.counters["dots"] = spa->dotCount();
+  state.counters["bareDragMs"] = bare;
 }
 
 }  // namespace

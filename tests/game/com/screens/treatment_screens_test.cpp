@@ -47,14 +47,6 @@ TEST_F(TreatmentScreens, ThePhotoButtonFlaresAndTakesAPictureOnEveryScreen) {
   }
 }
 
-const std::vector<StepObject>& tableOf(const std::string& which) {
-  if (which == "spa") return Repository::spaSteps;
-  if (which == "jacuzzi") return Repository::jacuzziSteps;
-  if (which == "cleanup") return Repository::cleanupSteps;
-  if (which == "hair") return Repository::hairSteps;
-  return Repository::manicureSteps;
-}
-
 // What each row of a table needs of its screen's art is there: its button on one page with its check
 // mark, the children its flags and kind name, and the cream layer of a cream with a frame per character.
 TEST_F(TreatmentScreens, TheArtHoldsWhatEveryRowNeeds) {

@@ -11,14 +11,6 @@
 namespace brisella {
 namespace {
 
-const std::vector<StepObject>& tableOf(const std::string& which) {
-  if (which == "spa") return Repository::spaSteps;
-  if (which == "jacuzzi") return Repository::jacuzziSteps;
-  if (which == "cleanup") return Repository::cleanupSteps;
-  if (which == "hair") return Repository::hairSteps;
-  return Repository::manicureSteps;
-}
-
 class TreatmentPlay : public TreatmentTest {
  protected:
   static bool isDot(const rt::DisplayObject& child) {

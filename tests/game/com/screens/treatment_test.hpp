@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "../../shell/shell_test.hpp"
 #include "game/com/data/repository.hpp"
@@ -14,8 +16,46 @@
 #include "game/com/utils/special_slider.hpp"
 #include "runtime/clip.hpp"
 #include "runtime/tween.hpp"
+#include "support/temp_dir.hpp"
 
 namespace brisella {
+
+// The game's assets with a small hair-care screen of plain shapes (tests/fixtures/treatments) beside the
+// real menu, buttons, effects and cream dot, made once.
+inline std::filesystem::path hairFixture() {
+  static sim::TempDir folder("brisella-hair");
+  static bool made = false;
+  if (!made) {
+    namespace fs = std::filesystem;
+    fs::path assets = BRISELLA_ASSETS_DIR;
+    fs::path art = folder.path() / "art";
+    fs::create_directory(art);
+    for (auto part : {"ui", "effects"}) {
+      for (auto& file : fs::directory_iterator(assets / "art" / part))
+        fs::create_symlink(file.path(), art / file.path().filename());
+    }
+    fs::create_symlink(assets / "art" / "treatments" / "dots.svg", art / "dots.svg");
+    fs::create_symlink(fs::path(BRISELLA_SOURCE_DIR) / "tests/fixtures/treatments/art/hair.svg",
+                       art / "hair.svg");
+    for (auto part : {"sounds", "site"}) fs::create_directory_symlink(assets / part, folder.path() / part);
+    made = true;
+  }
+  return folder.path();
+}
+
+inline const std::vector<StepObject>& tableOf(const std::string& which) {
+  if (which == "spa") return Repository::spaSteps;
+  if (which == "jacuzzi") return Repository::jacuzziSteps;
+  if (which == "cleanup") return Repository::cleanupSteps;
+  if (which == "hair") return Repository::hairSteps;
+  return Repository::manicureSteps;
+}
+
+inline sim::PlayOptions onHairFixture() {
+  sim::PlayOptions options;
+  options.assets = hairFixture();
+  return options;
+}
 
 class TreatmentTest : public ShellTest {
  protected:
