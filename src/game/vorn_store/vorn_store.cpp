@@ -15,7 +15,7 @@ namespace {
 constexpr double xScale = 0.6;
 constexpr double xInset = 20;  // from the top and right edges of the game area
 
-// The tick: a mint disc with a white check, drawn about its centre, shown at half size.
+// The tick: a mint disc with a white check, shown at half size.
 constexpr double checkScale = 0.5;
 constexpr double checkRadius = 40, checkRim = 6, checkStroke = 12;
 constexpr std::uint32_t checkDisc = 0x5FD3A8, checkRimColour = 0xFFFFFF, checkColour = 0xFFFFFF;
@@ -135,20 +135,24 @@ std::shared_ptr<InfoPopup> VORNStore::createOkInfopopup(RouletteManager& manager
                                     rt::Listener(static_cast<vesk::Popup*>(popup.get()), &vesk::Popup::atOk));
   popup->init(parent);
   popup->initialiseText(text, "");
+  // Above the title, whose field reaches under the tick.
+  popup->container->setChildIndex(*popup->okButton, popup->container->numChildren() - 1);
   return popup;
 }
 
 std::shared_ptr<rt::Clip> VORNStore::createCheckMark() {
+  // Drawn from its top left corner, as the popup places its ok control by that corner.
+  constexpr double c = checkRadius;
   auto tick = rt::make<rt::Clip>();
   rt::Graphics& g = tick->graphics();
   g.lineStyle(checkRim, checkRimColour, 1);
   g.beginFill(checkDisc, 1);
-  g.drawCircle(0, 0, checkRadius);
+  g.drawCircle(c, c, checkRadius);
   g.endFill();
   g.lineStyle(checkStroke, checkColour, 1);
-  g.moveTo(-checkRadius * 0.45, 0);
-  g.lineTo(-checkRadius * 0.1, checkRadius * 0.35);
-  g.lineTo(checkRadius * 0.5, -checkRadius * 0.35);
+  g.moveTo(c - checkRadius * 0.45, c);
+  g.lineTo(c - checkRadius * 0.1, c + checkRadius * 0.35);
+  g.lineTo(c + checkRadius * 0.5, c - checkRadius * 0.35);
   vesk::createHitZone(*tick);
   tick->setScale(checkScale);
   return tick;

@@ -118,7 +118,8 @@ TEST_F(VornStoreTest, AnOkPopupClosesWhenAPressOnItsTickIsReleased) {
   ASSERT_GT(box.width, 10);
   std::string middle =
       std::to_string(int(box.x + box.width / 2)) + "," + std::to_string(int(box.y + box.height / 2));
-  ASSERT_TRUE(driver().press(middle).ok);
+  auto pressed = driver().press(middle);
+  ASSERT_TRUE(pressed.ok) << pressed.data.dump();
   wait(300);
   EXPECT_FALSE(closed) << "a press alone keeps the popup";
   ASSERT_TRUE(driver().release().ok);
