@@ -1,6 +1,7 @@
 #include "game/vorn_store/vorn_store.hpp"
 
 #include "game/com/utils/time_manager.hpp"
+#include "game/vesk/force/gist/core_clip.hpp"
 #include "game/vesk/will/screen/screen_manager.hpp"
 #include "game/vesk/wit/time/date_object.hpp"
 #include "game/vorn_store/info_popup.hpp"
@@ -13,6 +14,11 @@ namespace {
 
 constexpr double xScale = 0.6;
 constexpr double xInset = 20;  // from the top and right edges of the game area
+
+// The tick: a mint disc with a white check, shown at half size.
+constexpr double checkScale = 0.5;
+constexpr double checkRadius = 40, checkRim = 6, checkStroke = 12;
+constexpr std::uint32_t checkDisc = 0x5FD3A8, checkRimColour = 0xFFFFFF, checkColour = 0xFFFFFF;
 
 // Long enough ago that the first pick on a device is always allowed.
 nlohmann::json firstDate() {
@@ -119,6 +125,37 @@ std::shared_ptr<rt::DisplayObject> VORNStore::createX(RouletteManager& manager) 
   const vesk::Core& root = *manager.structure->pillar;
   mark->setPosition(root.gameWidth / 2.0 - mark->width() - xInset, xInset - root.gameHeight / 2.0);
   return mark;
+}
+
+std::shared_ptr<InfoPopup> VORNStore::createOkInfopopup(RouletteManager& manager, rt::Container& parent,
+                                                        const std::string& text, bool overlay) {
+  auto popup = vesk::Popup::make<InfoPopup>(manager, overlay);
+  popup->okButton = createCheckMark();
+  popup->okButton->addEventListener(rt::events::release,
+                                    rt::Listener(static_cast<vesk::Popup*>(popup.get()), &vesk::Popup::atOk));
+  popup->init(parent);
+  popup->initialiseText(text, "");
+  // Above the title, whose field reaches under the tick.
+  popup->container->setChildIndex(*popup->okButton, popup->container->numChildren() - 1);
+  return popup;
+}
+
+std::shared_ptr<rt::Clip> VORNStore::createCheckMark() {
+  // Drawn from its top left corner, as the popup places its ok control by that corner.
+  constexpr double c = checkRadius;
+  auto tick = rt::make<rt::Clip>();
+  rt::Graphics& g = tick->graphics();
+  g.lineStyle(checkRim, checkRimColour, 1);
+  g.beginFill(checkDisc, 1);
+  g.drawCircle(c, c, checkRadius);
+  g.endFill();
+  g.lineStyle(checkStroke, checkColour, 1);
+  g.moveTo(c - checkRadius * 0.45, c);
+  g.lineTo(c - checkRadius * 0.1, c + checkRadius * 0.35);
+  g.lineTo(c + checkRadius * 0.5, c - checkRadius * 0.35);
+  vesk::createHitZone(*tick);
+  tick->setScale(checkScale);
+  return tick;
 }
 
 }  // namespace brisella

@@ -61,6 +61,12 @@ class VORNStore : public rt::EventDispatcher {
   static std::shared_ptr<WaitPopup> createWaitPopup(RouletteManager& manager, rt::Container& parent,
                                                     const std::string& time, bool overlay = false);
   static std::shared_ptr<rt::DisplayObject> createX(RouletteManager& manager);
+  // A text popup closed by its own tick: the tick sits beside the text and the popup closes when a
+  // press on it is released.
+  static std::shared_ptr<InfoPopup> createOkInfopopup(RouletteManager& manager, rt::Container& parent,
+                                                      const std::string& text, bool overlay = false);
+  // The tick, drawn at half size, with a clear hit zone over its whole extent.
+  static std::shared_ptr<rt::Clip> createCheckMark();
 
  private:
   bool ready(const char* what) const;

@@ -12,6 +12,8 @@
 #include "../shell/shell_test.hpp"
 #include "game/com/data/repository.hpp"
 #include "game/com/utils/time_manager.hpp"
+#include "game/vorn_store/info_popup.hpp"
+#include "game/vorn_store/roulette/roulette_manager.hpp"
 #include "game/vorn_store/roulette/roulette_object.hpp"
 #include "game/vorn_store/roulette/roulette_prize_popup_container.hpp"
 #include "runtime/records.hpp"
@@ -100,6 +102,30 @@ TEST_F(VornStoreTest, APrizeNobodyClaimsLeavesTheDayAsItWas) {
   pickABox();
   EXPECT_EQ(heard.front(), "prize dress7");
   EXPECT_EQ(stored(), before);
+}
+
+TEST_F(VornStoreTest, AnOkPopupClosesWhenAPressOnItsTickIsReleased) {
+  auto tick = VORNStore::createCheckMark();
+  EXPECT_DOUBLE_EQ(tick->scaleX(), 0.5);
+  prepare();
+  auto popup =
+      VORNStore::createOkInfopopup(*facade->rouletteManager, *facade->structure->pillar, "Done!", true);
+  bool closed = false;
+  popup->addEventListener(vesk::Popup::EVENT_DESTROYED, [&](rt::Event&) { closed = true; });
+  popup->show();
+  wait(800);
+  rt::Rect box = popup->okButton->getBounds(&stage());
+  ASSERT_GT(box.width, 10);
+  std::string middle =
+      std::to_string(int(box.x + box.width / 2)) + "," + std::to_string(int(box.y + box.height / 2));
+  auto pressed = driver().press(middle);
+  ASSERT_TRUE(pressed.ok) << pressed.data.dump();
+  wait(300);
+  EXPECT_FALSE(closed) << "a press alone keeps the popup";
+  ASSERT_TRUE(driver().release().ok);
+  wait(800);
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(popup->parent(), nullptr);
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ bool shopScreen::pickForAward() {
 void shopScreen::setupRoulette(const std::string& myObject) {
   auto sky = art().create(skySymbol);
   auto nightSky = art().create(nightSkySymbol);
-  auto item = art().create(myObject);
+  auto item = prizeItem(myObject, myElement);
   std::shared_ptr<rt::Clip> picture = setFilter(*item);
   fitPrize(*picture, prizeSide);
   auto popup = art().create<RoulettePrizePopupContainer>(prizePopupSymbol);

@@ -108,7 +108,7 @@ bool ItemAward::grant(const TimeManager& asked) {
 
 void ItemAward::openPanel() {
   Repository::popupOpen = true;
-  auto item = art().create(Repository::symbolName);
+  auto item = prizeItem(Repository::symbolName, Repository::myElement);
   prize_ = setFilter(*item);
   IgniterStatics::hideBanner();
   myBg = art().create(backdropSymbol);

@@ -4,6 +4,7 @@
 // per prize; whoever shows it owns it.
 
 #include <memory>
+#include <string>
 
 #include "runtime/clip.hpp"
 
@@ -12,6 +13,10 @@ namespace brisella {
 // Draws `item` (a symbol drawn about its centre) into a picture with a white outer glow and a margin of
 // `prizeMargin` units on every side, and hands it back in a clip of its own.
 std::shared_ptr<rt::Clip> setFilter(rt::DisplayObject& item);
+// The drawing to make the prize picture of: the item `symbol` of `category` itself, except in a painted
+// category, whose items are plain pans of colour; there it is the category's tool beside a round pot of
+// that colour, which a child knows at a glance.
+std::shared_ptr<rt::DisplayObject> prizeItem(const std::string& symbol, const std::string& category);
 // Scales the picture so that its longer side is `side` units, keeping its proportions.
 void fitPrize(rt::DisplayObject& picture, double side);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../screens/shop_test.hpp"
+#include "game/com/utils/prize_picture.hpp"
 
 namespace brisella {
 namespace {
@@ -159,6 +160,26 @@ TEST_F(ItemAwardTest, AnAwardWhileTheShopIsOpenPicksForItselfAndLeavesTheShopWor
   wait(openMs);
   EXPECT_FALSE(controller().shopOpen());
   EXPECT_TRUE(held.expired()) << "the shop's panel is gone with the shop";
+}
+
+// A painted item is only a pan of colour: its prize shows the category's tool beside a pot of that colour.
+TEST_F(ItemAwardTest, APaintedPrizeShowsItsToolBesideAPotOfItsColour) {
+  auto plain = prizeItem("top6", "top");
+  auto* top = dynamic_cast<rt::Clip*>(plain.get());
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->symbolName(), "top6");
+
+  auto painted = prizeItem("lipsA6", "lipsA");
+  auto* picture = dynamic_cast<rt::Container*>(painted.get());
+  ASSERT_NE(picture, nullptr);
+  ASSERT_EQ(picture->numChildren(), 2);
+  auto* tool = dynamic_cast<rt::Clip*>(picture->getChildAt(1));
+  ASSERT_NE(tool, nullptr);
+  EXPECT_EQ(tool->symbolName(), "lips");
+  rt::Rect pot = picture->getChildAt(0)->getBounds(picture);
+  rt::Rect held = tool->getBounds(picture);
+  EXPECT_GT(held.x + held.width / 2, pot.x + pot.width / 2) << "the tool stands at the pot's right";
+  EXPECT_GT(setFilter(*painted)->width(), pot.width) << "the picture holds both";
 }
 
 }  // namespace
