@@ -1,10 +1,10 @@
 #include "game/ads/ad_config.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <optional>
-#include <algorithm>
 
 namespace brisella {
 namespace {

@@ -20,7 +20,7 @@ double readSeconds(std::string_view text);
 
 struct AdConfig {
   bool testing = false;
-  std::string bannerActive;  // "adMob", "custom", "adBuddiz"; anything else: no banner
+  std::string bannerActive;        // "adMob", "custom", "adBuddiz"; anything else: no banner
   std::string interstitialActive;  // "priority", "alternative", "random"; anything else: none
   std::string adMobBanner;
   std::string customAdBannerLink;  // read only in banner mode "custom"

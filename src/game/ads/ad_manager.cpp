@@ -71,8 +71,7 @@ void adManager::loadXML() {
   std::string address = xmlSite + gameId_ + ".xml?" + std::to_string(rt::Runtime::current().random());
   customTrace("XML_PATH " + address);
   try {
-    request(address, guarded(
-                         [this](bool ok, const XmlDocument& xml) { configurationArrived(ok, xml); }));
+    request(address, guarded([this](bool ok, const XmlDocument& xml) { configurationArrived(ok, xml); }));
   } catch (const std::exception& error) {
     customTrace(std::string("Error loading xml ") + error.what());
   }
@@ -157,10 +156,9 @@ void adManager::listenToAdMob(const std::string& unitId) {
   if (adMobListening_) return;
   adMobListening_ = true;
   rt::AdMob::Notices notices;
-  notices.failedToReceive = guarded(
-      [this](bool interstitial, const std::string& reason) { adMobFailed(interstitial, reason); });
-  notices.received =
-      guarded([this](bool interstitial, int w, int h) { adMobReceived(interstitial, w, h); });
+  notices.failedToReceive =
+      guarded([this](bool interstitial, const std::string& reason) { adMobFailed(interstitial, reason); });
+  notices.received = guarded([this](bool interstitial, int w, int h) { adMobReceived(interstitial, w, h); });
   notices.presented = guarded([this] { adMobPresented(); });
   notices.dismissed = guarded([this] { adMobDismissed(); });
   notices.leftApp = guarded([this] { customTrace("Leave Application."); });
@@ -208,7 +206,8 @@ void adManager::initAdBuddiz() {
 
 void adManager::initCustomInterstitial() {
   // One list may feed both own ads; then it is asked for once, by the banner.
-  if (config_->customAdInterstitialLink == config_->customAdBannerLink && config_->bannerActive == bannerCustom) {
+  if (config_->customAdInterstitialLink == config_->customAdBannerLink &&
+      config_->bannerActive == bannerCustom) {
     interstitialWaitsForBanner_ = true;
     return;
   }

@@ -77,7 +77,8 @@ void adManager::putUpLoadingScreen(std::shared_ptr<rt::DisplayObject> customLoad
   } else {
     auto holder = rt::Runtime::current().library().create(loadingSymbol);
     if (auto* background = holder->getChildByName(backgroundName)) coverVisibleArea(*background, screen_);
-    if (auto* loader = holder->getChildByName(loaderName)) loader->setPosition(StageWidth / 2, StageHeight / 2);
+    if (auto* loader = holder->getChildByName(loaderName))
+      loader->setPosition(StageWidth / 2, StageHeight / 2);
     myLoadingScreen_ = holder;
   }
   myLoadingScreen_->setName("adLoadingScreen");
@@ -170,8 +171,8 @@ void adManager::adMobFailed(bool interstitial, const std::string& reason) {
 
 void adManager::adMobReceived(bool interstitial, int width, int height) {
   if (interstitial) stepReadyDown();
-  customTrace(std::string("Received ad:") + (interstitial ? "true" : "false") + ":" + std::to_string(width) + "x" +
-              std::to_string(height));
+  customTrace(std::string("Received ad:") + (interstitial ? "true" : "false") + ":" + std::to_string(width) +
+              "x" + std::to_string(height));
   if (!firstReceiveAdMob_) return;
   firstReceiveAdMob_ = false;
   if (bannerReady_) bannerReady_();
@@ -194,7 +195,8 @@ void adManager::adMobDismissed() {
 void adManager::adColonyStatus(const std::string& code) {
   customTrace("AdColony Event Triggerd " + code);
   // A banner waiting for the first network sign of life (only when the caller asked to hear of it).
-  if (!showActive_ && config_ && config_->bannerActive == "adMob" && bannerReady_) requestBanner(bannerPosition_);
+  if (!showActive_ && config_ && config_->bannerActive == "adMob" && bannerReady_)
+    requestBanner(bannerPosition_);
   if (code == "AdStarted") {
     networkShowing();
     hideBanner();
@@ -202,7 +204,8 @@ void adManager::adColonyStatus(const std::string& code) {
     endAttempt();
   } else if (code.find("AdAvailabilityChange") != std::string::npos) {
     auto bar = code.find('|');
-    std::string second = bar == std::string::npos ? std::string() : code.substr(bar + 1, code.find('|', bar + 1) - bar - 1);
+    std::string second =
+        bar == std::string::npos ? std::string() : code.substr(bar + 1, code.find('|', bar + 1) - bar - 1);
     if (second == "true") stepReadyDown();
   }
 }

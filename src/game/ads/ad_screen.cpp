@@ -6,7 +6,8 @@
 
 namespace brisella {
 
-AdScreen AdScreen::of(double fullWidth, double fullHeight, double stageWidth, double stageHeight, bool showAll) {
+AdScreen AdScreen::of(double fullWidth, double fullHeight, double stageWidth, double stageHeight,
+                      bool showAll) {
   AdScreen screen{fullWidth, fullHeight, stageWidth, stageHeight};
   screen.showAll = showAll;
   if (stageWidth <= 0 || stageHeight <= 0 || fullWidth <= 0 || fullHeight <= 0) return screen;

@@ -18,7 +18,8 @@ struct AdScreen {
   bool arrangeByWidth = false;  // wider than the stage's shape: margins left and right
   bool showAll = true;          // the stage is shown whole and centred
 
-  static AdScreen of(double fullWidth, double fullHeight, double stageWidth, double stageHeight, bool showAll);
+  static AdScreen of(double fullWidth, double fullHeight, double stageWidth, double stageHeight,
+                     bool showAll);
   // The visible area in stage units.
   rt::Rect visible() const;
   bool landscape() const { return stageWidth > stageHeight; }

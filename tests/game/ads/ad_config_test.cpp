@@ -19,9 +19,9 @@ TEST(AdConfigTest, NumbersReadAsTheConfigurationWritesThem) {
     std::int32_t integer;
     double seconds;
   };
-  for (const Case& c : {Case{"2.9", 2, 2.9}, Case{" 7 ", 7, 7}, Case{"-3", -3, 0}, Case{"-2.5", -2, 0},
-                        Case{"abc", 0, 0}, Case{"3x", 0, 0}, Case{"", 0, 0}, Case{"nan", 0, 0},
-                        Case{"99999999999", 2147483647, 99999999999}}) {
+  for (const Case& c :
+       {Case{"2.9", 2, 2.9}, Case{" 7 ", 7, 7}, Case{"-3", -3, 0}, Case{"-2.5", -2, 0}, Case{"abc", 0, 0},
+        Case{"3x", 0, 0}, Case{"", 0, 0}, Case{"nan", 0, 0}, Case{"99999999999", 2147483647, 99999999999}}) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(readInteger(c.text), c.integer);
     EXPECT_DOUBLE_EQ(readSeconds(c.text), c.seconds);
@@ -33,10 +33,10 @@ TEST(AdConfigTest, TestModeIsOnOnlyForOneElementSayingExactlyTrue) {
     const char* xml;
     bool on;
   };
-  for (const Case& c : {Case{"<a><testMode>true</testMode></a>", true}, Case{"<a><testMode>TRUE</testMode></a>", false},
-                        Case{"<a><testMode>1</testMode></a>", false}, Case{"<a><testMode/></a>", false},
-                        Case{"<a><testMode>true</testMode><testMode>true</testMode></a>", false},
-                        Case{"<a/>", false}}) {
+  for (const Case& c :
+       {Case{"<a><testMode>true</testMode></a>", true}, Case{"<a><testMode>TRUE</testMode></a>", false},
+        Case{"<a><testMode>1</testMode></a>", false}, Case{"<a><testMode/></a>", false},
+        Case{"<a><testMode>true</testMode><testMode>true</testMode></a>", false}, Case{"<a/>", false}}) {
     SCOPED_TRACE(c.xml);
     pugi::xml_document document;
     ASSERT_TRUE(document.load_string(c.xml));

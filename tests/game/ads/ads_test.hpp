@@ -22,7 +22,8 @@ namespace brisella {
 inline std::vector<std::uint8_t> pngBytes(int width, int height, std::uint32_t argb = 0xffff88cc) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_t* cr = cairo_create(surface);
-  cairo_set_source_rgba(cr, ((argb >> 16) & 255) / 255.0, ((argb >> 8) & 255) / 255.0, (argb & 255) / 255.0, 1);
+  cairo_set_source_rgba(cr, ((argb >> 16) & 255) / 255.0, ((argb >> 8) & 255) / 255.0, (argb & 255) / 255.0,
+                        1);
   cairo_paint(cr);
   cairo_destroy(cr);
   std::vector<std::uint8_t> bytes;
@@ -59,7 +60,9 @@ class AdsTest : public sim::PhoneTest {
 
   static std::string site() { return Settings::current().site; }
   static std::string path(const std::string& url) { return url.substr(0, url.find('?')); }
-  void put(const std::string& address, const std::string& text) { files[address] = {text.begin(), text.end()}; }
+  void put(const std::string& address, const std::string& text) {
+    files[address] = {text.begin(), text.end()};
+  }
   void put(const std::string& address, std::vector<std::uint8_t> bytes) { files[address] = std::move(bytes); }
   void putConfig(const std::string& xml) { put(site() + "SistemReclameXML/" + gameId + ".xml", xml); }
 

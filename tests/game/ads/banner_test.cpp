@@ -114,7 +114,8 @@ struct Shape {
 
 class BannerShapeTest : public OwnBannerTest, public ::testing::WithParamInterface<Shape> {
  protected:
-  BannerShapeTest() : OwnBannerTest(sim::SimOptions{.width = GetParam().width, .height = GetParam().height}) {}
+  BannerShapeTest()
+      : OwnBannerTest(sim::SimOptions{.width = GetParam().width, .height = GetParam().height}) {}
 };
 
 TEST_P(BannerShapeTest, ThePictureTakesAShareOfTheHeightWithinTheWidthAtTheEdgeOfTheVisibleArea) {
@@ -131,15 +132,15 @@ TEST_P(BannerShapeTest, ThePictureTakesAShareOfTheHeightWithinTheWidthAtTheEdgeO
   EXPECT_NEAR(picture.y(), s.bottomY, 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, BannerShapeTest,
-                         ::testing::Values(
-                             // The stage's own shape: a 1280 / 10.41 strip at the top and the bottom.
-                             Shape{720, 1280, 400, 100, 400 * 1280 / 10.41 / 100, 1280 / 10.41, 0, 1280 - 1280 / 10.41},
-                             // Twelve times as wide as high on a screen 1.5 times the stage: held to the width.
-                             Shape{1080, 1920, 1200, 100, 720, 60, 0, 1220},
-                             // A tall phone: the strip lies in the margin above the stage.
-                             Shape{1080, 2400, 400, 100, 400 * 1600 / 10.41 / 100, 1600 / 10.41, -160,
-                                   1440 - 1600 / 10.41}));
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, BannerShapeTest,
+    ::testing::Values(
+        // The stage's own shape: a 1280 / 10.41 strip at the top and the bottom.
+        Shape{720, 1280, 400, 100, 400 * 1280 / 10.41 / 100, 1280 / 10.41, 0, 1280 - 1280 / 10.41},
+        // Twelve times as wide as high on a screen 1.5 times the stage: held to the width.
+        Shape{1080, 1920, 1200, 100, 720, 60, 0, 1220},
+        // A tall phone: the strip lies in the margin above the stage.
+        Shape{1080, 2400, 400, 100, 400 * 1600 / 10.41 / 100, 1600 / 10.41, -160, 1440 - 1600 / 10.41}));
 
 class BannerModeTest : public AdsTest {};
 
@@ -190,7 +191,8 @@ TEST_F(BannerModeTest, InAdBuddizModeEachRequestAsksForAnAdAndItsEndAsksForNone)
 
 TEST_F(BannerModeTest, NothingHidesBeforeARequestAndAnOwnBannerAskedForTooEarlyWaitsForTheNext) {
   putConfig(config(R"(active="custom" custom=")" + site() + R"(banner.xml")", R"(active="none")"));
-  put(site() + "banner.xml", list(R"(<refreshTime value="5"/>)" + entry("b1", site() + "one.png", "https://one/")));
+  put(site() + "banner.xml",
+      list(R"(<refreshTime value="5"/>)" + entry("b1", site() + "one.png", "https://one/")));
   put(site() + "one.png", pngBytes(640, 100));
   phone.web.latencyMs = 1000;
   manager->hideBanner();

@@ -52,7 +52,8 @@ class DressupTest : public ShellTest {
   static constexpr double arrivalMs = 3000;  // the curtain opens and the bar slides in
   static constexpr double slideMs = 1100;    // a strip or a zoom comes to rest
 
-  explicit DressupTest(sim::PlayOptions options = onFixture()) : ShellTest(withoutHouseAds(std::move(options))) {
+  explicit DressupTest(sim::PlayOptions options = onFixture())
+      : ShellTest(withoutHouseAds(std::move(options))) {
     wait(100);
   }
   // The studio's own controls are under test, not the banner that lies over the top of the screen.
