@@ -108,26 +108,33 @@ TEST_F(AdServerTest, EachListModeGivesTheNetworksTheirTurnsInItsOrder) {
     SCOPED_TRACE(c.mode);
     manager = rt::make<adManager>();
     put("SistemReclameXML/served.game.xml",
-        config(R"(active="none")", std::string(R"(active=")") + c.mode + R"(" interval="0" adMob="m" adBuddiz="k" custom=")" +
-                                       base() + R"(own.xml" adMobPriority="1" adMobCap="2" adColonyPriority="0" )"
-                                       R"(adColonyCap="4" adBuddizPriority="2" adBuddizCap="1" customPriority="3" customCap="2")"));
-    put("own.xml", R"(<l><expireTime value="60"/><i1 image=")" + base() + R"(full.png" link="https://x/"/></l>)");
+        config(
+            R"(active="none")",
+            std::string(R"(active=")") + c.mode + R"(" interval="0" adMob="m" adBuddiz="k" custom=")" +
+                base() +
+                R"(own.xml" adMobPriority="1" adMobCap="2" adColonyPriority="0" )"
+                R"(adColonyCap="4" adBuddizPriority="2" adBuddizCap="1" customPriority="3" customCap="2")"));
+    put("own.xml",
+        R"(<l><expireTime value="60"/><i1 image=")" + base() + R"(full.png" link="https://x/"/></l>)");
     putPicture("full.png", 720, 1280);
     start();
     phone.admobAds.ready = true;
     phone.adbuddizAds.ready = true;
     std::vector<std::string> shown;
     for (int turn = 0; turn < 5; ++turn) {
-      auto admobShows = std::count(phone.admobAds.calls.begin(), phone.admobAds.calls.end(), "showInterstitial");
+      auto admobShows =
+          std::count(phone.admobAds.calls.begin(), phone.admobAds.calls.end(), "showInterstitial");
       auto buddizShows = std::count(phone.adbuddizAds.calls.begin(), phone.adbuddizAds.calls.end(), "showAd");
       manager->showInterstitial();
       phone.advance(adManager::loaderTime);
-      if (std::count(phone.admobAds.calls.begin(), phone.admobAds.calls.end(), "showInterstitial") > admobShows) {
+      if (std::count(phone.admobAds.calls.begin(), phone.admobAds.calls.end(), "showInterstitial") >
+          admobShows) {
         shown.push_back("adMob");
         phone.admobAds.dismiss();
         phone.advance(1);
         phone.admobAds.ready = true;  // the next one has arrived
-      } else if (std::count(phone.adbuddizAds.calls.begin(), phone.adbuddizAds.calls.end(), "showAd") > buddizShows) {
+      } else if (std::count(phone.adbuddizAds.calls.begin(), phone.adbuddizAds.calls.end(), "showAd") >
+                 buddizShows) {
         shown.push_back("adBuddiz");
         phone.adbuddizAds.hidden();
         phone.adbuddizAds.ready = true;
@@ -149,12 +156,14 @@ TEST_F(AdServerTest, EachListModeGivesTheNetworksTheirTurnsInItsOrder) {
 }
 
 TEST_F(AdServerTest, TheIntervalSpacesAttemptsAndTheBannerRotatesAndPicturesReturnWithTheServer) {
-  put("SistemReclameXML/served.game.xml",
-      config(R"(active="custom" custom=")" + base() + R"(house.xml")",
-             R"(active="priority" interval="3" custom=")" + base() + R"(house.xml" customPriority="1" customCap="9")"));
+  put("SistemReclameXML/served.game.xml", config(R"(active="custom" custom=")" + base() + R"(house.xml")",
+                                                 R"(active="priority" interval="3" custom=")" + base() +
+                                                     R"(house.xml" customPriority="1" customCap="9")"));
   put("house.xml", R"(<l><refreshTime value="1"/><expireTime value="0.5"/>)"
-                   R"(<b1 image=")" + base() + R"(b1.png" link="https://b1/"/><b2 image=")" + base() +
-                       R"(b2.png" link="https://b2/"/><i1 image=")" + base() + R"(i1.png" link="https://i1/"/></l>)");
+                   R"(<b1 image=")" +
+                       base() + R"(b1.png" link="https://b1/"/><b2 image=")" + base() +
+                       R"(b2.png" link="https://b2/"/><i1 image=")" + base() +
+                       R"(i1.png" link="https://i1/"/></l>)");
   putPicture("b1.png", 640, 100);
   putPicture("b2.png", 640, 100);
   putPicture("i1.png", 720, 1280);

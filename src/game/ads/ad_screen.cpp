@@ -26,11 +26,15 @@ void coverVisibleArea(rt::DisplayObject& backdrop, const AdScreen& screen) {
   rt::Rect area = screen.visible();
   rt::Rect drawn = backdrop.getBounds(backdrop.parent());
   if (drawn.width <= 0 || drawn.height <= 0) return;
-  // Scaled about its own origin, so the drawn bounds move with the scale; place them afterwards.
-  backdrop.setWidth(area.width);
-  backdrop.setHeight(area.height);
+  bool covers = drawn.x <= area.x && drawn.y <= area.y && drawn.right() >= area.right() &&
+                drawn.bottom() >= area.bottom();
+  if (covers) return;  // drawn full-bleed already: left as the art has it
+  // Enlarged uniformly about the area's centre until it reaches every edge.
+  double grow = std::max(area.width / drawn.width, area.height / drawn.height);
+  backdrop.setScaleX(backdrop.scaleX() * grow);
+  backdrop.setScaleY(backdrop.scaleY() * grow);
   rt::Rect scaled = backdrop.getBounds(backdrop.parent());
-  backdrop.setPosition(backdrop.x() + area.x - scaled.x, backdrop.y() + area.y - scaled.y);
+  backdrop.setPosition(backdrop.x() + (area.x + area.width / 2) - (scaled.x + scaled.width / 2),
+                       backdrop.y() + (area.y + area.height / 2) - (scaled.y + scaled.height / 2));
 }
-
 }  // namespace brisella

@@ -25,7 +25,8 @@ struct AdScreen {
   bool landscape() const { return stageWidth > stageHeight; }
 };
 
-// Stretches a backdrop so that it covers the visible area, whatever shape it was drawn in.
+// Makes a backdrop cover the visible area: one drawn full-bleed stays as it is, a smaller one is
+// enlarged uniformly about the area's centre.
 void coverVisibleArea(rt::DisplayObject& backdrop, const AdScreen& screen);
 
 }  // namespace brisella

@@ -18,14 +18,16 @@ class InterstitialTest : public AdsTest {
   void serveOwn(const std::string& interval, const std::string& expire, int cap = 3, int width = 720,
                 int height = 1280) {
     putConfig(config(R"(active="none")", R"(active="priority" custom=")" + site() +
-                                             R"(own.xml" customPriority="1" customCap=")" + std::to_string(cap) +
-                                             R"(" interval=")" + interval + R"(")"));
+                                             R"(own.xml" customPriority="1" customCap=")" +
+                                             std::to_string(cap) + R"(" interval=")" + interval + R"(")"));
     put(site() + "own.xml", list(R"(<expireTime value=")" + expire + R"("/>)" +
                                  entry("i1", site() + "full.png", "https://full.example/")));
     put(site() + "full.png", pngBytes(width, height));
   }
   // One attempt; its completion counts in `done`.
-  void attempt() { manager->showInterstitial([this] { ++done; }); }
+  void attempt() {
+    manager->showInterstitial([this] { ++done; });
+  }
   customAdInterstitial& own() { return *manager->ownInterstitial(); }
   bool onStage(const rt::DisplayObject* object) { return object && object->parent() == &stage(); }
 
@@ -42,7 +44,8 @@ TEST_F(InterstitialTest, AnOwnInterstitialShowsBehindTheLoadingScreenAndItsClose
   EXPECT_FALSE(manager->loadingScreen());
   ASSERT_TRUE(own().open());
   auto& closeBtn = *own().holder()->getChildByName("closeBtn");
-  EXPECT_EQ(own().holder()->getChildIndex(closeBtn), own().holder()->numChildren() - 1) << "above the picture";
+  EXPECT_EQ(own().holder()->getChildIndex(closeBtn), own().holder()->numChildren() - 1)
+      << "above the picture";
   tapOn(*own().loading());
   EXPECT_EQ(phone.opened, (std::vector<std::string>{"https://full.example/"}));
   EXPECT_EQ(done, 0);
@@ -151,7 +154,8 @@ struct Shape {
 
 class InterstitialShapeTest : public InterstitialTest, public ::testing::WithParamInterface<Shape> {
  protected:
-  InterstitialShapeTest() : InterstitialTest(sim::SimOptions{.width = GetParam().width, .height = GetParam().height}) {}
+  InterstitialShapeTest()
+      : InterstitialTest(sim::SimOptions{.width = GetParam().width, .height = GetParam().height}) {}
 };
 
 TEST_P(InterstitialShapeTest, ThePictureFillsTheVisibleAreaCentredWithTheCloseButtonInItsCorner) {
@@ -169,8 +173,8 @@ TEST_P(InterstitialShapeTest, ThePictureFillsTheVisibleAreaCentredWithTheCloseBu
   auto& closeBtn = *own().holder()->getChildByName("closeBtn");
   EXPECT_NEAR(closeBtn.x() + closeBtn.width() / 2, s.closeTopRight.x, 1);
   EXPECT_NEAR(closeBtn.y() - closeBtn.height() / 2, s.closeTopRight.y, 1);
-  rt::Rect visible = {(720 - manager->screen().wr) / 2, (1280 - manager->screen().hr) / 2, manager->screen().wr,
-                      manager->screen().hr};
+  rt::Rect visible = {(720 - manager->screen().wr) / 2, (1280 - manager->screen().hr) / 2,
+                      manager->screen().wr, manager->screen().hr};
   rt::Rect veil = own().holder()->getChildByName("background")->getBounds(nullptr);
   EXPECT_LE(veil.x, visible.x + 0.5);
   EXPECT_LE(veil.y, visible.y + 0.5);
@@ -186,8 +190,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, InterstitialShapeTest,
 class NetworkInterstitialTest : public InterstitialTest {
  protected:
   void serveNetwork(const std::string& network, const std::string& ids) {
-    putConfig(config(R"(active="none")",
-                     R"(active="priority" interval="0" )" + ids + " " + network + R"(Priority="1" )" + network + R"(Cap="5")"));
+    putConfig(config(R"(active="none")", R"(active="priority" interval="0" )" + ids + " " + network +
+                                             R"(Priority="1" )" + network + R"(Cap="5")"));
     start();
   }
 };
@@ -242,8 +246,9 @@ TEST_F(NetworkInterstitialTest, AnAdColonyVideoRunsFromItsStartToItsFinish) {
 
 TEST_F(NetworkInterstitialTest, TheReadyNoticeComesWhenEveryNetworkHasReportedOnce) {
   int ready = 0;
-  putConfig(config(R"(active="none")",
-                   R"(active="alternative" interval="0" adMob="m" adBuddiz="k" adMobPriority="1" adMobCap="1" adBuddizPriority="2" adBuddizCap="1")"));
+  putConfig(config(
+      R"(active="none")",
+      R"(active="alternative" interval="0" adMob="m" adBuddiz="k" adMobPriority="1" adMobCap="1" adBuddizPriority="2" adBuddizCap="1")"));
   manager->init(stage(), gameId, {}, [&] { ++ready; });
   advance(0);
   EXPECT_EQ(manager->readyCounter(), 2);
