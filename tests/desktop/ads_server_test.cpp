@@ -182,11 +182,11 @@ TEST_F(AdServerTest, TheIntervalSpacesAttemptsAndTheBannerRotatesAndPicturesRetu
   customAdBanner& banner = *manager->ownBanner();
   ASSERT_TRUE(banner.shown());
   setDown(true);
-  phone.advance(3000);
+  for (int second = 0; second < 3; ++second) phone.advance(1000);
   ASSERT_TRUE(banner.shown()) << "the picture shown stays while the server is down";
   setDown(false);
   int before = asked("b1.png") + asked("b2.png");
-  phone.advance(4000);
+  for (int second = 0; second < 4; ++second) phone.advance(1000);  // each reply comes before the next tick
   EXPECT_EQ(asked("b1.png") + asked("b2.png"), before + 4) << "one picture a second";
   EXPECT_EQ(banner.shown(), banner.loading()) << "the server is back: the newest picture shows";
 

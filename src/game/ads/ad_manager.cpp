@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "game/ads/custom_ad_banner.hpp"
 #include "game/ads/custom_ad_interstitial.hpp"
@@ -127,21 +128,15 @@ bool adManager::hasTurns(std::string_view network) const {
 
 // Every network with a turn is set up, in a fixed order; each one counts once towards readiness.
 void adManager::setUpNetworks() {
-  if (hasTurns("adColony")) {
+  using SetUp = void (adManager::*)();
+  const std::pair<std::string_view, SetUp> order[] = {{"adColony", &adManager::initAdColony},
+                                                      {"adMob", &adManager::initAdMobInterstitial},
+                                                      {"adBuddiz", &adManager::initAdBuddiz},
+                                                      {"custom", &adManager::initCustomInterstitial}};
+  for (const auto& [network, setUp] : order) {
+    if (!hasTurns(network)) continue;
     ++interstitalConterReady_;
-    initAdColony();
-  }
-  if (hasTurns("adMob")) {
-    ++interstitalConterReady_;
-    initAdMobInterstitial();
-  }
-  if (hasTurns("adBuddiz")) {
-    ++interstitalConterReady_;
-    initAdBuddiz();
-  }
-  if (hasTurns("custom")) {
-    ++interstitalConterReady_;
-    initCustomInterstitial();
+    (this->*setUp)();
   }
 }
 

@@ -2,8 +2,6 @@
 // The base of the ad tests: the ad manager alone on a simulated phone with the game's art, and an ad
 // server whose files a test writes. Addresses are looked up without their query, as the server does.
 
-#include <cairo.h>
-
 #include <filesystem>
 #include <map>
 #include <string>
@@ -15,29 +13,11 @@
 #include "game/settings.hpp"
 #include "runtime/stage.hpp"
 #include "support/phone_test.hpp"
+#include "support/png_bytes.hpp"
 
 namespace brisella {
 
-// A PNG of the size, in one colour.
-inline std::vector<std::uint8_t> pngBytes(int width, int height, std::uint32_t argb = 0xffff88cc) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  cairo_t* cr = cairo_create(surface);
-  cairo_set_source_rgba(cr, ((argb >> 16) & 255) / 255.0, ((argb >> 8) & 255) / 255.0, (argb & 255) / 255.0,
-                        1);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  std::vector<std::uint8_t> bytes;
-  cairo_surface_write_to_png_stream(
-      surface,
-      [](void* out, const unsigned char* data, unsigned int length) {
-        auto* into = static_cast<std::vector<std::uint8_t>*>(out);
-        into->insert(into->end(), data, data + length);
-        return CAIRO_STATUS_SUCCESS;
-      },
-      &bytes);
-  cairo_surface_destroy(surface);
-  return bytes;
-}
+using sim::pngBytes;
 
 class AdsTest : public sim::PhoneTest {
  protected:
