@@ -39,11 +39,6 @@ class DressupTest : public ShellTest {
       : ShellTest(withoutHouseAds(std::move(options))) {
     wait(100);
   }
-  // The studio's own controls are under test, not the banner that lies over the top of the screen.
-  static sim::PlayOptions withoutHouseAds(sim::PlayOptions options) {
-    options.houseAds = false;
-    return options;
-  }
 
   // Opens the studio in the mode for the character, as the village does.
   void enter(const std::string& mode, int pers = 1) {
