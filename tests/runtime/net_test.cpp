@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-#include <cairo.h>
-
 #include "runtime/net.hpp"
 #include "support/phone_test.hpp"
+#include "support/png_bytes.hpp"
 
 namespace {
 
@@ -18,21 +17,7 @@ using Words = std::vector<std::string>;
 const std::string page = "http://site.test/page.txt";
 const std::string image = "http://site.test/icon.png";
 
-// A small PNG, drawn here.
-std::vector<std::uint8_t> pngBytes(int width, int height) {
-  std::vector<std::uint8_t> bytes;
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  cairo_surface_write_to_png_stream(
-      surface,
-      [](void* out, const unsigned char* data, unsigned int length) {
-        auto* into = static_cast<std::vector<std::uint8_t>*>(out);
-        into->insert(into->end(), data, data + length);
-        return CAIRO_STATUS_SUCCESS;
-      },
-      &bytes);
-  cairo_surface_destroy(surface);
-  return bytes;
-}
+using sim::pngBytes;
 
 class NetTest : public sim::PhoneTest {
  protected:

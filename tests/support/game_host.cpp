@@ -17,6 +17,8 @@
 namespace sim {
 namespace {
 
+constexpr std::string_view adConfigFolder = "SistemReclameXML/";
+
 std::filesystem::path chooseData(const PlayOptions& options, std::optional<TempDir>& own) {
   if (options.dataDir) {
     std::filesystem::create_directories(*options.dataDir);
@@ -116,7 +118,9 @@ GameHost::GameHost(PlayOptions options)
     realHttp = std::make_unique<desktop::CurlHttp>(nullptr);
     phone.setHttp(realHttp.get(), [this] { realHttp->poll(); });
   } else {
-    phone.web.handler = [this](const std::string& url) {
+    phone.web.handler = [this, houseAds = options.houseAds](const std::string& url) {
+      if (!houseAds && url.find(adConfigFolder) != std::string::npos)
+        return SimHttp::failure(404, "no ad configuration here");
       auto reply = site.answer(url);
       return reply ? *reply : SimHttp::failure(0, "no such host: " + url);
     };

@@ -25,6 +25,9 @@ struct PlayOptions {
   bool ads = true;
   bool tracking = true;
   bool offline = false;
+  // The bundled site answers the ad configuration; without it the game plays as if the ad server
+  // never answered, for tests of screens that are not about ads.
+  bool houseAds = true;
   std::filesystem::path assets = BRISELLA_ASSETS_DIR;
 };
 

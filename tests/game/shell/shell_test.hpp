@@ -21,6 +21,13 @@ class ShellTest : public ::testing::Test {
     host.runtime->onEscapedError = [](const std::string& line) { ADD_FAILURE() << line; };
   }
 
+  // For screens that are not about ads: the game plays as if the ad server never answered, so no
+  // banner lies over the top of the screen and no full-screen ad over the village.
+  static sim::PlayOptions withoutHouseAds(sim::PlayOptions options = {}) {
+    options.houseAds = false;
+    return options;
+  }
+
   rt::Stage& stage() { return host.runtime->stage(); }
   sim::Driver& driver() { return *host.driver; }
   DocumentClass& document() {

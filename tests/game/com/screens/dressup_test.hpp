@@ -35,7 +35,10 @@ class DressupTest : public ShellTest {
   static constexpr double arrivalMs = 3000;  // the curtain opens and the bar slides in
   static constexpr double slideMs = 1100;    // a strip or a zoom comes to rest
 
-  explicit DressupTest(sim::PlayOptions options = onFixture()) : ShellTest(std::move(options)) { wait(100); }
+  explicit DressupTest(sim::PlayOptions options = onFixture())
+      : ShellTest(withoutHouseAds(std::move(options))) {
+    wait(100);
+  }
 
   // Opens the studio in the mode for the character, as the village does.
   void enter(const std::string& mode, int pers = 1) {

@@ -26,7 +26,9 @@ class MemoryTest : public ShellTest {
   static constexpr const char* memoStore = "VORN_STORE_MEMOair.com.vornmedia.brisella";
   static constexpr const char* catcherStore = "VORN_STORE_ZUMBOair.com.vornmedia.brisella";
 
-  explicit MemoryTest(sim::PlayOptions options = {}) : ShellTest(std::move(options)) { wait(100); }
+  explicit MemoryTest(sim::PlayOptions options = {}) : ShellTest(withoutHouseAds(std::move(options))) {
+    wait(100);
+  }
 
   void enter(bool tutorial = false) {
     Repository::showMemoTutorial = tutorial;

@@ -19,7 +19,7 @@ class QuizTest : public ShellTest {
   static constexpr double answeredMs = 3100;  // the pause, the shrink and the next question's growth
   static constexpr double resultMs = 2000;    // the heart swells and the scene changes beneath it
 
-  QuizTest() {
+  QuizTest() : ShellTest(withoutHouseAds()) {
     wait(100);
     controller().destroyIntro();
     controller().addVillage();

@@ -22,7 +22,7 @@ const std::string houseSound = "casutaMp3";
 // The village as the player meets it: the title's play button, then the curtain.
 class VillageTest : public ShellTest {
  protected:
-  VillageTest() {
+  VillageTest() : ShellTest(withoutHouseAds()) {
     wait(introScreen::loaderMs + 100);
     EXPECT_TRUE(tap("playBtn"));
     wait(introScreen::leaveMs + frameMs);

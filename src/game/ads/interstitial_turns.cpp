@@ -1,0 +1,78 @@
+#include "game/ads/interstitial_turns.hpp"
+
+#include <algorithm>
+#include <optional>
+
+namespace brisella {
+namespace {
+
+constexpr std::string_view priorityMode = "priority";
+constexpr std::string_view alternativeMode = "alternative";
+constexpr std::string_view randomMode = "random";
+
+std::size_t slotOf(double draw, std::size_t count) {
+  return std::min(count - 1, static_cast<std::size_t>(draw * static_cast<double>(count)));
+}
+
+}  // namespace
+
+std::vector<AdNetworkRecord> arrangeByOrder(std::vector<AdNetworkRecord> records) {
+  std::stable_sort(records.begin(), records.end(), [](const AdNetworkRecord& a, const AdNetworkRecord& b) {
+    return std::to_string(a.priority) < std::to_string(b.priority);
+  });
+  std::erase_if(records, [](const AdNetworkRecord& r) { return r.priority == 0; });
+  return records;
+}
+
+std::vector<std::string> createPriorityArray(const std::vector<AdNetworkRecord>& arranged) {
+  std::vector<std::string> turns;
+  for (const auto& record : arranged) {
+    for (std::int32_t k = 0; k < record.cap; ++k) turns.push_back(record.name);
+  }
+  return turns;
+}
+
+std::vector<std::string> createAlternativeArray(std::vector<AdNetworkRecord> arranged) {
+  std::vector<std::string> turns;
+  for (bool appended = true; appended;) {
+    appended = false;
+    for (auto& record : arranged) {
+      if (record.cap <= 0) continue;
+      turns.push_back(record.name);
+      --record.cap;
+      appended = true;
+    }
+  }
+  return turns;
+}
+
+std::vector<std::string> createRandomArray(const std::vector<AdNetworkRecord>& arranged,
+                                           const std::function<double()>& random) {
+  std::vector<std::string> alternating = createAlternativeArray(arranged);
+  std::vector<std::string> turns;
+  for (std::size_t index : shuffledOrder(alternating.size(), random)) turns.push_back(alternating[index]);
+  return turns;
+}
+
+std::vector<std::string> generateInterstitialArray(const std::string& mode,
+                                                   const std::vector<AdNetworkRecord>& records,
+                                                   const std::function<double()>& random) {
+  if (mode == priorityMode) return createPriorityArray(arrangeByOrder(records));
+  if (mode == alternativeMode) return createAlternativeArray(arrangeByOrder(records));
+  if (mode == randomMode) return createRandomArray(arrangeByOrder(records), random);
+  return {};
+}
+
+std::vector<std::size_t> shuffledOrder(std::size_t count, const std::function<double()>& random) {
+  std::vector<std::optional<std::size_t>> slots(count);
+  for (std::size_t item = 0; item < count; ++item) {
+    std::size_t slot = slotOf(random(), count);
+    while (slots[slot]) slot = slotOf(random(), count);
+    slots[slot] = item;
+  }
+  std::vector<std::size_t> order;
+  for (auto& slot : slots) order.push_back(*slot);
+  return order;
+}
+
+}  // namespace brisella
