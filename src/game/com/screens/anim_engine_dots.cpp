@@ -45,9 +45,9 @@ void animEngine::paintDot(rt::Clip& button) {
   addMask_ = false;
   std::weak_ptr<rt::Clip> weak = dot;
   rt::tween::to(*dot, dotFadeSeconds, {.alpha = 1, .onComplete = rt::Action(*this, [this, weak] {
-                                         addMask_ = true;
-                                         if (auto settled = weak.lock()) bake(*settled);
-                                       })});
+                                                     addMask_ = true;
+                                                     if (auto settled = weak.lock()) bake(*settled);
+                                                   })});
 }
 
 // The picture of the settled dots covers the visible area at the screen's own pixels, so that it is
@@ -62,7 +62,8 @@ rt::BitmapData& animEngine::bakedDots() {
     baked_->setPosition(-DocumentStatics::sideShift(), -DocumentStatics::topShift());
     baked_->setScale(1 / bakeScale_);
   }
-  if (rt::Container* holder = dotHolder(); holder && baked_->parent() != holder) holder->addChildAt(baked_, 0);
+  if (rt::Container* holder = dotHolder(); holder && baked_->parent() != holder)
+    holder->addChildAt(baked_, 0);
   return *baked_->bitmapData();
 }
 
@@ -102,11 +103,11 @@ void animEngine::wash(rt::Clip& button) {
     washing_.insert(dot.get());
     std::weak_ptr<rt::DisplayObject> weak = dot;
     rt::tween::to(*dot, washSeconds, {.scale = 0, .onComplete = rt::Action(*this, [this, weak] {
-                                        auto gone = weak.lock();
-                                        if (!gone || !gone->parent()) return;
-                                        washing_.erase(gone.get());
-                                        gone->parent()->removeChild(*gone);
-                                      })});
+                                                    auto gone = weak.lock();
+                                                    if (!gone || !gone->parent()) return;
+                                                    washing_.erase(gone.get());
+                                                    gone->parent()->removeChild(*gone);
+                                                  })});
   }
   if (unbaked) rebake();
 }
