@@ -97,11 +97,18 @@ TEST_F(ManicureTest, TheFinishedViewLaysOutBothHands) {
   EXPECT_TRUE(shown("pers1") && shown("pers2") && shown("saveBtn") && shown("bgBtn") && shown("menuBtn"));
   for (auto hidden : {"nextBtn", "tapHere", "sliderZoomOut", "sliderZoomIn", "finger"})
     EXPECT_FALSE(shown(hidden)) << hidden;
-  EXPECT_DOUBLE_EQ(hand(1).x(), 219.85);
-  EXPECT_DOUBLE_EQ(hand(2).scaleY(), 0.689148);
-  EXPECT_DOUBLE_EQ(nail(3).x(), 213.4);
-  EXPECT_DOUBLE_EQ(nail(10).y(), 861.35);
-  EXPECT_DOUBLE_EQ(nail(10).scaleX(), 0.133);
+  // The layout's hands and nails keep their places on each other, drawn smaller about the stage's middle
+  // so that the little fingers' nails lie inside the stage.
+  EXPECT_NEAR(hand(2).scaleY() / hand(1).scaleY(), 0.689148 / 0.67244, 1e-9);
+  EXPECT_NEAR((nail(3).x() - hand(1).x()) / hand(1).scaleX(), (213.4 - 219.85) / 0.67244, 1e-9);
+  EXPECT_NEAR((nail(10).y() - hand(2).y()) / hand(2).scaleY(), (861.35 - 889.1) / 0.689148, 1e-9);
+  EXPECT_NEAR(nail(10).scaleX() / hand(2).scaleX(), 0.133 / 0.689148, 1e-9);
+  EXPECT_LT(hand(1).scaleX(), 0.67244);
+  for (int n : {1, 6}) {
+    rt::Rect box = nail(n).getBounds(nullptr);
+    EXPECT_GE(box.x, 0) << n;
+    EXPECT_LE(box.x + box.width, Repository::GAME_WIDTH) << n;
+  }
   EXPECT_NEAR(std::abs(nail(7).rotation()), 180, 1e-9);
   EXPECT_EQ(screen()->currentStrip(), nullptr);
 
