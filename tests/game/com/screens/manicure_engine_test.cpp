@@ -134,5 +134,35 @@ TEST_F(ManicureTest, TheSecondHandKeepsTheOpenStrip) {
   EXPECT_EQ(screen()->currentForm(), 2);
 }
 
+class TallManicureTest : public ManicureTest {
+ protected:
+  TallManicureTest() : ManicureTest(tall()) {}
+  static sim::PlayOptions tall() {
+    sim::PlayOptions options;
+    options.width = 1080;
+    options.height = 2400;
+    return options;
+  }
+};
+
+// On a screen taller than the stage the tray, its bars and buttons and the strips in it keep to the
+// visible bottom, and the strip still sits in its window and takes taps there.
+TEST_F(TallManicureTest, TheTrayKeepsToTheVisibleBottom) {
+  enter();
+  rt::Rect seen = driver().finder().visibleArea();
+  ASSERT_GT(seen.bottom(), Repository::GAME_HEIGHT);
+  for (auto name : {"nextBtn", "sliderZoomOut"}) {
+    rt::Rect at = piece(name).getBounds(nullptr);
+    EXPECT_GT(at.bottom(), Repository::GAME_HEIGHT) << name;
+    EXPECT_LE(at.bottom(), seen.bottom() + 1) << name;
+    EXPECT_GE(at.bottom(), seen.bottom() - 20) << name;
+  }
+  choose("tips", "tips2");
+  rt::Rect item = screen()->currentStrip()->require<rt::Clip>("tips2").getBounds(nullptr);
+  rt::Rect window = piece("sliderMask").getBounds(nullptr);
+  EXPECT_NEAR(item.y + item.height / 2, window.y + window.height / 2, 10);
+  EXPECT_TRUE(nail(1).require<rt::Clip>("tips2").visible());
+}
+
 }  // namespace
 }  // namespace brisella
