@@ -4,10 +4,12 @@
 #include "game/com/screens/manicure_engine.hpp"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "game/com/data/repository.hpp"
 #include "game/com/utils/public_methods.hpp"
+#include "game/document_statics.hpp"
 #include "runtime/runtime.hpp"
 
 namespace brisella {
@@ -23,7 +25,8 @@ struct CloseUp {
 constexpr std::array<CloseUp, 2> closeUps = {CloseUp{378, 506, 0}, CloseUp{350, 498, 180}};
 constexpr double closeUpScale = 0.835;
 
-// The finished view: both hands side by side, each nail on its finger.
+// The finished view: both hands side by side, each nail on its finger. The little fingers of this layout
+// reach past the stage's sides, so the whole layout is drawn a little smaller about the stage's middle.
 struct Place {
   std::string_view name;
   double x, y, scale;
@@ -43,6 +46,16 @@ constexpr std::array<Place, 12> doneLayout = {{
     {"nail10", 323.1, 861.35, 0.133},
 }};
 
+constexpr double doneFit = 0.88;
+constexpr rt::Point doneFitCentre{360, 640};
+
+// What stands on the tray at the foot of the screen keeps to the visible bottom on a taller screen.
+constexpr std::array<std::string_view, 9> bottomRow = {"slider",  "sliderZoomOut", "sliderZoomIn",
+                                                       "nextBtn", "backBtn",       "bgBtn",
+                                                       "saveBtn", "sliderMask",    "sliderSecound"};
+// The tray's groove, where the strips slide; the finished view opens no strip, so it has no groove.
+constexpr std::string_view grooveName = "groove";
+
 void showFrameOfCharacter(rt::Clip& clip) {
   clip.gotoAndStop(Repository::persSelected);
 }
@@ -51,6 +64,7 @@ void showFrameOfCharacter(rt::Clip& clip) {
 
 manicureEngine::manicureEngine() {
   wireButtons();
+  placeBottomRow();
   setupNails();
   setupHands();
   activaeManicure();
@@ -263,6 +277,7 @@ void manicureEngine::activateDoneMenu() {
   bar(Bar::Nail).setVisible(false);
   piece("saveBtn").setVisible(true);
   piece("bgBtn").setVisible(true);
+  if (auto* groove = piece("slider").child<rt::Clip>(grooveName)) groove->setVisible(false);
   manicureState = "done";
   layOutDone();
 }
@@ -273,11 +288,19 @@ void manicureEngine::layOutDone() {
   for (const Place& place : doneLayout) {
     auto* clip = child<rt::Clip>(place.name);
     if (!clip) continue;
-    clip->setPosition(place.x, place.y);
-    clip->setScale(place.scale);
+    clip->setPosition(doneFitCentre.x + (place.x - doneFitCentre.x) * doneFit,
+                      doneFitCentre.y + (place.y - doneFitCentre.y) * doneFit);
+    clip->setScale(place.scale * doneFit);
   }
   for (int n = 1; n <= numberOfNails(); ++n)
     nail(n).setRotation(rest_.at(static_cast<std::size_t>(n - 1)).rotation);
+}
+
+void manicureEngine::placeBottomRow() {
+  bottomShift_ = std::abs(Repository::GAME_HEIGHT - DocumentStatics::hr) / 2;
+  for (auto name : bottomRow) {
+    if (auto* piece = child<rt::Clip>(name)) piece->setY(piece->y() + bottomShift_);
+  }
 }
 
 void manicureEngine::changeBg() {

@@ -74,6 +74,7 @@ class manicureEngine : public rt::Clip {
 
   // Construction and the states.
   void wireButtons();
+  void placeBottomRow();
   void setupNails();
   void setupHands();
   void setupCanvas(int nail);
@@ -137,7 +138,8 @@ class manicureEngine : public rt::Clip {
   std::vector<std::shared_ptr<rt::Bitmap>> canvases_;  // each nail's paint, none while it shows tips
   std::weak_ptr<rt::Bitmap> currentCanvas_;
 
-  std::string category_;  // of the open strip
+  double bottomShift_ = 0;  // how far the tray and its bars came down to the visible bottom
+  std::string category_;    // of the open strip
   Bar stripBar_ = Bar::Hand;
   std::shared_ptr<rt::Clip> strip_;
   double stripPressX_ = 0;                                // where the finger last pressed on the strip

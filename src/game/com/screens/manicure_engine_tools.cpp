@@ -58,7 +58,7 @@ void manicureEngine::createSlider(const std::string& category, Bar which) {
   std::string symbol = category + std::string(stripSuffix);
   if (!library.has(symbol)) return;
   strip_ = library.create(symbol);
-  strip_->setPosition(0, 0);
+  strip_->setPosition(0, bottomShift_);
   int menu = getChildIndex(piece("menuBtn"));
   addChildAt(strip_, menu > 0 ? menu - 1 : 0);
   strip_->setMask(&piece("sliderMask"));

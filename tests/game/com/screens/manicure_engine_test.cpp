@@ -97,11 +97,18 @@ TEST_F(ManicureTest, TheFinishedViewLaysOutBothHands) {
   EXPECT_TRUE(shown("pers1") && shown("pers2") && shown("saveBtn") && shown("bgBtn") && shown("menuBtn"));
   for (auto hidden : {"nextBtn", "tapHere", "sliderZoomOut", "sliderZoomIn", "finger"})
     EXPECT_FALSE(shown(hidden)) << hidden;
-  EXPECT_DOUBLE_EQ(hand(1).x(), 219.85);
-  EXPECT_DOUBLE_EQ(hand(2).scaleY(), 0.689148);
-  EXPECT_DOUBLE_EQ(nail(3).x(), 213.4);
-  EXPECT_DOUBLE_EQ(nail(10).y(), 861.35);
-  EXPECT_DOUBLE_EQ(nail(10).scaleX(), 0.133);
+  // The layout's hands and nails keep their places on each other, drawn smaller about the stage's middle
+  // so that the little fingers' nails lie inside the stage.
+  EXPECT_NEAR(hand(2).scaleY() / hand(1).scaleY(), 0.689148 / 0.67244, 1e-9);
+  EXPECT_NEAR((nail(3).x() - hand(1).x()) / hand(1).scaleX(), (213.4 - 219.85) / 0.67244, 1e-9);
+  EXPECT_NEAR((nail(10).y() - hand(2).y()) / hand(2).scaleY(), (861.35 - 889.1) / 0.689148, 1e-9);
+  EXPECT_NEAR(nail(10).scaleX() / hand(2).scaleX(), 0.133 / 0.689148, 1e-9);
+  EXPECT_LT(hand(1).scaleX(), 0.67244);
+  for (int n : {1, 6}) {
+    rt::Rect box = nail(n).getBounds(nullptr);
+    EXPECT_GE(box.x, 0) << n;
+    EXPECT_LE(box.x + box.width, Repository::GAME_WIDTH) << n;
+  }
   EXPECT_NEAR(std::abs(nail(7).rotation()), 180, 1e-9);
   EXPECT_EQ(screen()->currentStrip(), nullptr);
 
@@ -125,6 +132,36 @@ TEST_F(ManicureTest, TheSecondHandKeepsTheOpenStrip) {
     EXPECT_EQ(nail(n).require<rt::Clip>("masks1").visible(), n <= 5) << n;
   }
   EXPECT_EQ(screen()->currentForm(), 2);
+}
+
+class TallManicureTest : public ManicureTest {
+ protected:
+  TallManicureTest() : ManicureTest(tall()) {}
+  static sim::PlayOptions tall() {
+    sim::PlayOptions options;
+    options.width = 1080;
+    options.height = 2400;
+    return options;
+  }
+};
+
+// On a screen taller than the stage the tray, its bars and buttons and the strips in it keep to the
+// visible bottom, and the strip still sits in its window and takes taps there.
+TEST_F(TallManicureTest, TheTrayKeepsToTheVisibleBottom) {
+  enter();
+  rt::Rect seen = driver().finder().visibleArea();
+  ASSERT_GT(seen.bottom(), Repository::GAME_HEIGHT);
+  for (auto name : {"nextBtn", "sliderZoomOut"}) {
+    rt::Rect at = piece(name).getBounds(nullptr);
+    EXPECT_GT(at.bottom(), Repository::GAME_HEIGHT) << name;
+    EXPECT_LE(at.bottom(), seen.bottom() + 1) << name;
+    EXPECT_GE(at.bottom(), seen.bottom() - 20) << name;
+  }
+  choose("tips", "tips2");
+  rt::Rect item = screen()->currentStrip()->require<rt::Clip>("tips2").getBounds(nullptr);
+  rt::Rect window = piece("sliderMask").getBounds(nullptr);
+  EXPECT_NEAR(item.y + item.height / 2, window.y + window.height / 2, 10);
+  EXPECT_TRUE(nail(1).require<rt::Clip>("tips2").visible());
 }
 
 }  // namespace
