@@ -105,6 +105,7 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   // Panels on the stage.
   void openShopScreen();
   void closeShopScreen();
+  void onShopClose();
   void openRateScreen();
   void closeRateScreen();
   void onRateTap(rt::Event& event);
