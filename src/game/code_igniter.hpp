@@ -124,6 +124,7 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   void backOnPhoto();
   void backOnDecoration();
   void backOnDecorationDone();
+  void backOnCatcher();
   void closeQuitDialog();
   void setVolumes();
   // Stands in for the creator of a screen that this build does not have yet: the player comes back to

@@ -58,6 +58,7 @@ void codeIgniter::routeBack() {
       {"playerSelectScreen", &codeIgniter::backOnPlayerSelect},
       {"decorationGame", &codeIgniter::backOnDecoration},
       {"decorationGameDone", &codeIgniter::backOnDecorationDone},
+      {"catcherGame", &codeIgniter::backOnCatcher},
   };
   auto row = routes.find(Repository::GAME_STATE);
   if (row != routes.end() && row->second) (this->*row->second)();

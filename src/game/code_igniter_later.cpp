@@ -43,9 +43,5 @@ void codeIgniter::addMemoryGame() {
   returnToVillage();
 }
 void codeIgniter::destructGame() {}
-void codeIgniter::addCatcherGame() {
-  returnToVillage();
-}
-void codeIgniter::destroyCatcherGame() {}
 
 }  // namespace brisella
