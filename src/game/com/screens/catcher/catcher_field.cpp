@@ -288,7 +288,8 @@ void gameplay_1576::flyHero(double targetX) {
 
 void gameplay_1576::hpUpdate(int value) {
   auto& hearts = piece("hp_mc");
-  for (int n = 1; n <= maxhp; ++n) hearts.require<rt::DisplayObject>("heart" + std::to_string(n)).setVisible(false);
+  for (int n = 1; n <= maxhp; ++n)
+    hearts.require<rt::DisplayObject>("heart" + std::to_string(n)).setVisible(false);
   if (value < 1) return;
   for (int n = 1; n <= std::min(hp, maxhp); ++n)
     hearts.require<rt::DisplayObject>("heart" + std::to_string(n)).setVisible(true);

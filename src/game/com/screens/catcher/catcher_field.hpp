@@ -37,7 +37,7 @@ class gameplay_1576 : public rt::Clip {
   static constexpr int stageBonus = 50;
   static constexpr int shareCoins = 100;
   static constexpr std::array<const char*, 4> mySoundsList = {"gotHitFX1", "gotHitFX2", "gotHitFX3",
-                                                               "gotHitFX4"};
+                                                              "gotHitFX4"};
 
   enum Pose { idle = 1, strike = 2, miss = 4, hurt = 6, knockedOut = 7 };
 
@@ -129,11 +129,11 @@ class gameplay_1576 : public rt::Clip {
   void resumeGame();
   void exitGame();
 
-  bool running_ = false;  // the wave step
+  bool running_ = false;      // the wave step
   bool heroRunning_ = false;  // the character step
   bool listening_ = false;
   bool dragging_ = false;
-  bool hurtTaken_ = false;  // the hurt pose on show has taken its heart
+  bool hurtTaken_ = false;                    // the hurt pose on show has taken its heart
   static constexpr double startingPoint = 0;  // the knob's rest
 };
 

@@ -44,8 +44,8 @@ rt::Container& panelOf(rt::Clip& holder, std::string_view name) {
 std::string gameplay_1576::shareAddress(int stage) {
   std::string address = std::string(shareDialog) + "?app_id=" + shareAppId + "&display=popup";
   address += "&caption=" + percentEncoded("Let's play Kelvath!");
-  address += "&description=" +
-             percentEncoded("I have reached stage " + std::to_string(stage) + " in Kelvath. See how far you can get!");
+  address += "&description=" + percentEncoded("I have reached stage " + std::to_string(stage) +
+                                              " in Kelvath. See how far you can get!");
   address += "&link=" + percentEncoded(shareLink) + "&picture=" + percentEncoded(sharePicture);
   return address + "&redirect_uri=" + percentEncoded(shareRedirect);
 }

@@ -31,7 +31,9 @@ void gameplay_1576::enemyWave() {
     if (!running_) return;
   }
   if (gamePause) return;
-  auto side = [] { return catcherScreen::randomRange(0, 1) == 1 ? std::string("left") : std::string("right"); };
+  auto side = [] {
+    return catcherScreen::randomRange(0, 1) == 1 ? std::string("left") : std::string("right");
+  };
   bool clock = onLastFrame(piece("timer_mc"));
   if (enemy1KO < enemy1Total) {
     if (clock) setEnemy(side());
@@ -78,7 +80,8 @@ void gameplay_1576::spawn(int kind, const std::string& side) {
   clip->setX(left ? leftSpawnX : stageWidth + clip->width() + rightSpawnMargin);
   clip->setY(hero().y());
   piece("enemy_loader").addChild(clip);
-  Enemy enemy{.clip = clip, .walkspeed = catcherScreen::randomRange(3, 6), .hp = kind == 1 ? kind1Hp : kind2Hp};
+  Enemy enemy{
+      .clip = clip, .walkspeed = catcherScreen::randomRange(3, 6), .hp = kind == 1 ? kind1Hp : kind2Hp};
   (left ? enemyLeftArr : enemyRightArr).push_back(std::move(enemy));
 }
 

@@ -11,7 +11,8 @@ namespace brisella {
 namespace {
 
 constexpr int hpStars = 7, otherStars = 5;
-constexpr std::array<const char*, 2> boughtEvents = {"Character unlocked: Ravev", "Character unlocked: Revariro"};
+constexpr std::array<const char*, 2> boughtEvents = {"Character unlocked: Ravev",
+                                                     "Character unlocked: Revariro"};
 
 std::string asText(double value) {
   return std::to_string(static_cast<long long>(value));
@@ -30,8 +31,10 @@ catcherScreen& opening_1501::root() const {
 void opening_1501::setUp() {
   stop();
   require<rt::Clip>("background_mc").gotoAndStop(root().currentBackground);
-  require<rt::Clip>("btn_play").addEventListener(rt::events::tap, rt::Listener(this, &opening_1501::playerSelect));
-  require<rt::Clip>("btn_rate").addEventListener(rt::events::tap, rt::Listener(this, &opening_1501::rateGame));
+  require<rt::Clip>("btn_play")
+      .addEventListener(rt::events::tap, rt::Listener(this, &opening_1501::playerSelect));
+  require<rt::Clip>("btn_rate")
+      .addEventListener(rt::events::tap, rt::Listener(this, &opening_1501::rateGame));
 }
 
 void opening_1501::playerSelect() {
@@ -53,7 +56,8 @@ catcherScreen& ready_loading_1563::root() const {
 void ready_loading_1563::setUp() {
   stop();
   auto& r = root();
-  require<rt::TextField>("stage_txt").setHtmlText("<b><i>Stage<br>" + std::to_string(r.currentStage) + "</i></b>");
+  require<rt::TextField>("stage_txt")
+      .setHtmlText("<b><i>Stage<br>" + std::to_string(r.currentStage) + "</i></b>");
   currentChar = std::clamp(r.selectedChar, 1, piece("char").totalFrames());
   piece("char").gotoAndStop(currentChar);
   switchChar();
@@ -63,7 +67,8 @@ void ready_loading_1563::setUp() {
   bar.require<rt::TextField>("stored_coin_txt").setText(asText(r.number("storedCoins")));
   double best = r.number("bestRecord");
   bar.require<rt::TextField>("best_record_txt").setText(best == 0 ? "" : "Stage " + asText(best));
-  piece("btn_unlock").addEventListener(rt::events::press, rt::Listener(this, &ready_loading_1563::unlockChar));
+  piece("btn_unlock")
+      .addEventListener(rt::events::press, rt::Listener(this, &ready_loading_1563::unlockChar));
   piece("btn_chooseleft")
       .addEventListener(rt::events::press, rt::Listener(this, &ready_loading_1563::onChooseLeftMouseDown));
   piece("btn_chooseright")
@@ -76,7 +81,8 @@ void ready_loading_1563::switchChar() {
   message.setVisible(false);
   message.gotoAndStop(1);
   auto& unlock = piece("btn_unlock");
-  unlock.require<rt::TextField>("cost_txt").setText(entry.unlockCoins ? std::to_string(*entry.unlockCoins) : "");
+  unlock.require<rt::TextField>("cost_txt")
+      .setText(entry.unlockCoins ? std::to_string(*entry.unlockCoins) : "");
   unlock.setVisible(!entry.isUnlocked);
   piece("btn_play").setVisible(entry.isUnlocked);
   showStars("performance_hp", hpStars, entry.performance_hp.value_or(0));

@@ -68,7 +68,8 @@ void catcherScreen::buildCharacters() {
     entry.unlockCoins = offered.at(i).price;
   }
   characterArr.front().isUnlocked = true;
-  for (int n = 2; n <= characters; ++n) character(n).isUnlocked = flag("char" + std::to_string(n) + "Unlocked");
+  for (int n = 2; n <= characters; ++n)
+    character(n).isUnlocked = flag("char" + std::to_string(n) + "Unlocked");
 }
 
 double catcherScreen::number(const std::string& key) const {
