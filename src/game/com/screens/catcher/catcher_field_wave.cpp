@@ -5,6 +5,7 @@
 #include "game/com/screens/catcher/catcher_field.hpp"
 #include "game/com/screens/catcher/catcher_screen.hpp"
 #include "runtime/runtime.hpp"
+#include "runtime/text.hpp"
 
 namespace brisella {
 namespace {
@@ -91,8 +92,8 @@ void gameplay_1576::hitEnemy(Enemy& enemy, int power) {
   displayCombo = combo - 1;
   maxcombo = std::max(maxcombo, displayCombo);
   if (combo > 1) {
-    showText("combo_txt", "<b><i>" + std::to_string(displayCombo) + "</i></b>");
     auto& caption = piece("combo_mc");
+    caption.require<rt::TextField>("combo_txt").setHtmlText("<b><i>" + std::to_string(displayCombo) + "</i></b>");
     caption.setVisible(true);
     caption.gotoAndPlay(1);
   }
