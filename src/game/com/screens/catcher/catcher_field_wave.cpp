@@ -93,7 +93,8 @@ void gameplay_1576::hitEnemy(Enemy& enemy, int power) {
   maxcombo = std::max(maxcombo, displayCombo);
   if (combo > 1) {
     auto& caption = piece("combo_mc");
-    caption.require<rt::TextField>("combo_txt").setHtmlText("<b><i>" + std::to_string(displayCombo) + "</i></b>");
+    caption.require<rt::TextField>("combo_txt")
+        .setHtmlText("<b><i>" + std::to_string(displayCombo) + "</i></b>");
     caption.setVisible(true);
     caption.gotoAndPlay(1);
   }

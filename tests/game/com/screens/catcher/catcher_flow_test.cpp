@@ -21,7 +21,8 @@ TEST_F(CatcherTest, TheFirstVisitWritesTheRecordsDefaultsAndThePanelShowsTheFirs
   EXPECT_EQ(text("coin_bar/best_record_txt"), "");
   auto& stars = panel()->require<rt::Clip>("char_select");
   auto lit = [&](const char* group, int star) {
-    return stars.require<rt::Clip>(group).require<rt::Clip>("star" + std::to_string(star)).currentFrame() == 2;
+    return stars.require<rt::Clip>(group).require<rt::Clip>("star" + std::to_string(star)).currentFrame() ==
+           2;
   };
   EXPECT_TRUE(lit("performance_hp", 5) && !lit("performance_hp", 6));
   EXPECT_TRUE(lit("performance_power", 3) && !lit("performance_power", 4));
@@ -66,7 +67,8 @@ TEST(CatcherKill, AGirlBoughtForExactlyHerPriceIsStillOwnedAfterAKillAndARestart
   {
     sim::GameHost host({.dataDir = played.path()});
     host.driver->wait(100);
-    rt::records::write(catcherScreen::recordName, {{"storedCoins", 5000}, {"bestRecord", 2}, {"selectedChar", 1}});
+    rt::records::write(catcherScreen::recordName,
+                       {{"storedCoins", 5000}, {"bestRecord", 2}, {"selectedChar", 1}});
     controllerOf(host).destroyIntro();
     controllerOf(host).addCatcherGame();
     host.driver->wait(CatcherTest::arrivalMs);
@@ -76,8 +78,9 @@ TEST(CatcherKill, AGirlBoughtForExactlyHerPriceIsStillOwnedAfterAKillAndARestart
     tap(host, "btn_unlock", true);
     tap(host, "ready_loading/btn_play");
     host.driver->wait(CatcherTest::frameMs);
-    std::filesystem::copy(played.path(), killed.path(), std::filesystem::copy_options::recursive |
-                                                            std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy(
+        played.path(), killed.path(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   }
   sim::GameHost again({.dataDir = killed.path()});
   again.driver->wait(100);

@@ -8,7 +8,7 @@
 namespace brisella {
 namespace {
 
-constexpr int reactionTicks = 12;      // about half a second at 24 frames a second
+constexpr int reactionTicks = 12;  // about half a second at 24 frames a second
 constexpr int longestStageTicks = 24 * 240;
 
 enum class End { cleared, lost, unfinished };
