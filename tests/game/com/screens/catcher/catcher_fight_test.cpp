@@ -225,7 +225,8 @@ TEST_F(CatcherFight, AShareTapPaysEachTimeAndOpensThePercentEncodedDialog) {
   auto opened = driver().events().data["opened"];
   ASSERT_EQ(opened.size(), 2u);
   std::string address = opened[0];
-  EXPECT_NE(address.find("description=I%20have%20reached%20stage%201%20in%20Kelvath."), std::string::npos) << address;
+  EXPECT_NE(address.find("description=I%20have%20reached%20stage%201%20in%20Kelvath."), std::string::npos)
+      << address;
   EXPECT_EQ(address.find(' '), std::string::npos);
 }
 
