@@ -184,7 +184,9 @@ TEST_F(CatcherFight, AClearedStagePaysItsBonusAndTheAwardIsTriedOnTheFirstAndThi
   EXPECT_EQ(saved()["bestRecord"], 1);
   EXPECT_EQ(catcherGame::levelNumber, 2);
   ASSERT_NE(controller().myCatcherGameScreen->prizePopup(), nullptr) << "the first clear gives today's item";
-  ASSERT_TRUE(tap("ContainerPopupMc2"));
+  back();
+  EXPECT_EQ(controller().myCatcherGameScreen->prizePopup(), nullptr) << "the back key closes the prize";
+  EXPECT_FALSE(root().require<rt::Clip>("confirmationScreen").visible()) << "and does not ask to leave";
   ASSERT_TRUE(tap("stageclear_panel/btn_play"));
   frame();
   EXPECT_EQ(text("ready_loading/stage_txt"), "Stage\n2");
