@@ -120,5 +120,26 @@ TEST_F(CatcherTest, TheLeaveDialogAsksAndYesReturnsToTheVillage) {
   EXPECT_NE(controller().village(), nullptr);
 }
 
+// Both menus, the root's and the field's, open the shop over the game; closing it returns to the game.
+TEST_F(CatcherTest, BothMenusOpenTheShopAboveTheGame) {
+  for (bool inField : {false, true}) {
+    SCOPED_TRACE(inField ? "the field's menu" : "the root's menu");
+    if (!inField) enter();
+    if (inField) {
+      destroyAndEnterAgain();
+      startStage();
+    }
+    ASSERT_TRUE(tap("menuBtn/menuBtn"));
+    wait(1000);
+    ASSERT_TRUE(tap("menuBtn/shopBtn"));
+    wait(1000);
+    EXPECT_TRUE(controller().shopOpen());
+    back();
+    wait(1000);
+    EXPECT_FALSE(controller().shopOpen());
+    EXPECT_NE(catcherGame::myGameScreen, nullptr);
+  }
+}
+
 }  // namespace
 }  // namespace brisella

@@ -63,6 +63,12 @@ class CatcherTest : public ShellTest {
     tap("ready_loading/btn_play");
     wait(frameMs);
   }
+  // The game removed by the shell and created afresh, as a second visit from the village.
+  void destroyAndEnterAgain() {
+    controller().destroyCatcherGame();
+    controller().addCatcherGame();
+    wait(arrivalMs);
+  }
   // Lets one frame pass.
   void frame() { wait(frameMs); }
 };
