@@ -227,17 +227,20 @@ void catcherCrowdedField(benchmark::State& state) {
   constexpr double spacing = 45;
   GameBench b;
   if (!b.play(state, {"wait " + std::to_string(kTitleWaitMs)})) return;
-  for (const auto& child : b.host.runtime->stage().children()) {
-    if (auto* document = dynamic_cast<brisella::DocumentClass*>(child.get())) {
-      document->myCodeIgniter->destroyIntro();
-      document->myCodeIgniter->addCatcherGame();
-    }
-  }
+  brisella::DocumentClass* document = nullptr;
+  for (const auto& child : b.host.runtime->stage().children())
+    if (auto* found = dynamic_cast<brisella::DocumentClass*>(child.get())) document = found;
+  if (!document) return state.SkipWithError("no main clip");
+  // The game lays its root on the stage: not while the stage's children are walked.
+  document->myCodeIgniter->destroyIntro();
+  document->myCodeIgniter->addCatcherGame();
   for (double ms = 0; ms < kArrivalMs; ms += kFrameMs) b.frame();
   if (!b.play(state, {"tap opening/btn_play", "wait 100", "tap ready_loading/btn_play", "wait 100"})) return;
   auto* holder = brisella::catcherGame::myGameScreen->child<rt::Clip>("thegame");
-  auto* field = holder ? holder->child<brisella::gameplay_1576>("field") : nullptr;
-  if (!field) return state.SkipWithError("no catcher field");
+  auto* found = holder ? holder->child<brisella::gameplay_1576>("field") : nullptr;
+  if (!found) return state.SkipWithError("no catcher field");
+  // Held for the run: the field must outlive a clear, whatever its panels then do.
+  auto field = found->selfAs<brisella::gameplay_1576>();
   for (int i = 0; i < perSide; ++i) {
     i % 3 == 0 ? field->setEnemy2("left") : field->setEnemy("left");
     field->enemyLeftArr.back().clip->setX(20 + i * spacing);
