@@ -6,6 +6,9 @@
 #include "game/clips/symbol47_1562.hpp"
 #include "game/clips/symbol51_1979.hpp"
 #include "game/com/particle_effect/star_burst.hpp"
+#include "game/com/screens/catcher/catcher_field.hpp"
+#include "game/com/screens/catcher/catcher_panels.hpp"
+#include "game/com/screens/catcher/catcher_screen.hpp"
 #include "game/com/screens/cleanup_screen.hpp"
 #include "game/com/screens/decoration_screen.hpp"
 #include "game/com/screens/dressup_screen.hpp"
@@ -73,6 +76,10 @@ void bindClasses() {
   rt::Library::bindClass<myBoxRulette9>("myBoxRulette9");
   rt::Library::bindClass<ContainerPopupMc>("ContainerPopupMc");
   rt::Library::bindClass<ContainerPopupMc2>("ContainerPopupMc2");
+  rt::Library::bindClass<catcherScreen>("catcherScreen");
+  rt::Library::bindClass<opening_1501>("opening_1501");
+  rt::Library::bindClass<ready_loading_1563>("ready_loading_1563");
+  rt::Library::bindClass<gameplay_1576>("gameplay_1576");
 }
 
 }  // namespace brisella

@@ -10,6 +10,7 @@
 #include "game/more_games/cross_promotion.hpp"
 #include "runtime/log.hpp"
 #include "runtime/runtime.hpp"
+#include "runtime/timing.hpp"
 
 namespace brisella {
 namespace {
@@ -119,6 +120,11 @@ void codeIgniter::destroyIntro() {
   removeChild(*myIntroScreen);
   myIntroScreen.reset();
   collectGarbage();
+}
+
+void codeIgniter::returnToVillage() {
+  // The screen that asked removes itself right after this call; the village comes once it has gone.
+  rt::setTimeout(*this, 0, [this] { addVillage(); });
 }
 
 }  // namespace brisella

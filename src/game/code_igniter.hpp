@@ -138,10 +138,11 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   void backOnManicure();
   void backOnMemory();
   void backOnQuiz();
+  void backOnCatcher();
   void closeQuitDialog();
   void setVolumes();
-  // Stands in for the creator of a screen that this build does not have yet: the player comes back to
-  // the village once the screen that asked has gone.
+  // What a creator does when the art lacks its screen: the player comes back to the village once the
+  // screen that asked has gone, so no tap ever ends on an empty stage.
   void returnToVillage();
   // The treatment screens' creator and remover, shared by the five.
   template <class Screen>

@@ -66,6 +66,7 @@ void codeIgniter::routeBack() {
       {"manicureScreen", &codeIgniter::backOnManicure},
       {"memoryGame", &codeIgniter::backOnMemory},
       {"miniGame", &codeIgniter::backOnQuiz},
+      {"catcherGame", &codeIgniter::backOnCatcher},
   };
   auto row = routes.find(Repository::GAME_STATE);
   if (row != routes.end() && row->second) (this->*row->second)();

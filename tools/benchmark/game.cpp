@@ -10,8 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "game/code_igniter.hpp"
 #include "game/com/screens/anim_engine.hpp"
+#include "game/com/screens/catcher/catcher_field.hpp"
+#include "game/com/screens/catcher/catcher_game.hpp"
+#include "game/com/screens/catcher/catcher_screen.hpp"
+#include "game/document_class.hpp"
 #include "runtime/renderer.hpp"
+#include "runtime/stage.hpp"
 #include "support/game_host.hpp"
 
 namespace {
@@ -266,9 +272,50 @@ void spaCreamDots(benchmark::State& state) {
   state.counters["bareDragMs"] = bare;
 }
 
+// The catcher game's field crowded with creatures from both sides, some walking, some flying off in
+// puffs of stars, while the girl swings by the arrow keys. Her hearts are kept up so the stage goes on.
+void catcherCrowdedField(benchmark::State& state) {
+  constexpr int perSide = 10;
+  constexpr double spacing = 45;
+  GameBench b;
+  if (!b.play(state, {"wait " + std::to_string(kTitleWaitMs)})) return;
+  brisella::DocumentClass* document = nullptr;
+  for (const auto& child : b.host.runtime->stage().children())
+    if (auto* found = dynamic_cast<brisella::DocumentClass*>(child.get())) document = found;
+  if (!document) return state.SkipWithError("no main clip");
+  // The game lays its root on the stage: not while the stage's children are walked.
+  document->myCodeIgniter->destroyIntro();
+  document->myCodeIgniter->addCatcherGame();
+  for (double ms = 0; ms < kArrivalMs; ms += kFrameMs) b.frame();
+  if (!b.play(state, {"tap opening/btn_play", "wait 100", "tap ready_loading/btn_play", "wait 100"})) return;
+  auto* holder = brisella::catcherGame::myGameScreen->child<rt::Clip>("thegame");
+  auto* found = holder ? holder->child<brisella::gameplay_1576>("field") : nullptr;
+  if (!found) return state.SkipWithError("no catcher field");
+  // Held for the run: the field must outlive a clear, whatever its panels then do.
+  auto field = found->selfAs<brisella::gameplay_1576>();
+  for (int i = 0; i < perSide; ++i) {
+    i % 3 == 0 ? field->setEnemy2("left") : field->setEnemy("left");
+    field->enemyLeftArr.back().clip->setX(20 + i * spacing);
+    i % 3 == 1 ? field->setEnemy2("right") : field->setEnemy("right");
+    field->enemyRightArr.back().clip->setX(700 - i * spacing);
+  }
+  int tick = 0;
+  auto swing = [&] {
+    field->hp = brisella::gameplay_1576::maxhp;
+    if (++tick % 12 == 0) b.host.driver->run(tick % 24 == 0 ? "key left" : "key right");
+  };
+  for (int i = 0; i < 48; ++i) b.frame(swing);
+  b.frames.clear();
+  b.renders.clear();
+  for (auto _ : state) state.SetIterationTime(b.frame(swing) / 1000);
+  b.report(state);
+  state.counters["creatures"] = static_cast<double>(field->enemyLeftArr.size() + field->enemyRightArr.size());
+}
+
 }  // namespace
 
 BENCHMARK(spaCreamDots)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(240);
+BENCHMARK(catcherCrowdedField)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(240);
 BENCHMARK(photoTurnedFairy)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(240);
 BENCHMARK(titleScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(120);
 BENCHMARK(dressupBobbing)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(240);
