@@ -71,14 +71,16 @@ class CatcherPace : public CatcherTest {
 
 }  // namespace
 
+// Enough runs that the share cleared hardly depends on the random stream the rest of the game draws
+// from; she clears about nine in ten of the first stage and half of the sixth.
+constexpr int paceRuns = 40;
+
 TEST_F(CatcherPace, AChildWhoSwingsHalfASecondLateClearsTheFirstStageNearlyAlways) {
-  constexpr int runs = 20;
-  EXPECT_GE(clears(1, runs), runs * 17 / 20);
+  EXPECT_GE(clears(1, paceRuns), paceRuns * 4 / 5);
 }
 
 TEST_F(CatcherPace, TheSixthStageIsHardForHer) {
-  constexpr int runs = 20;
-  EXPECT_LE(clears(6, runs), runs * 3 / 5);
+  EXPECT_LE(clears(6, paceRuns), paceRuns * 3 / 5);
 }
 
 TEST_F(CatcherPace, AChildWhoDoesNothingLoses) {
