@@ -116,7 +116,9 @@ GameHost::GameHost(PlayOptions options)
     realHttp = std::make_unique<desktop::CurlHttp>(nullptr);
     phone.setHttp(realHttp.get(), [this] { realHttp->poll(); });
   } else {
-    phone.web.handler = [this](const std::string& url) {
+    phone.web.handler = [this, promotion = options.promotion](const std::string& url) {
+      if (!promotion && url.find("/moregames/") != std::string::npos)
+        return SimHttp::failure(404, "not found");
       auto reply = site.answer(url);
       return reply ? *reply : SimHttp::failure(0, "no such host: " + url);
     };

@@ -25,6 +25,9 @@ struct PlayOptions {
   bool ads = true;
   bool tracking = true;
   bool offline = false;
+  // The bundled site serves the promotion of other games, so the card opens over the title and the
+  // more-games panel is ready. Most screen tests play without it: the site then has no promotion.
+  bool promotion = false;
   std::filesystem::path assets = BRISELLA_ASSETS_DIR;
 };
 
