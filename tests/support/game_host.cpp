@@ -108,6 +108,7 @@ GameHost::GameHost(PlayOptions options)
       phone(phoneOptions(options, dataDir_)),
       site(brisella::Settings::fromBuild().site, options.assets / "site", "dailyreward/date_v2.php",
            [this] { return phone.localTime(); }) {
+  phone.apps.apps = options.installedApps;
   brisella::Settings settings = brisella::Settings::fromBuild();
   settings.ads = options.ads;
   settings.tracking = options.tracking;

@@ -33,8 +33,8 @@ GameBoxBackground::GameBoxBackground(double width, double height) {
   graphics().endFill();
 }
 
-GameBox::GameBox(std::shared_ptr<rt::DisplayObject> pixels, std::string title, std::string link, MoreGames* panel,
-                 std::string apkName)
+GameBox::GameBox(std::shared_ptr<rt::DisplayObject> pixels, std::string title, std::string link,
+                 MoreGames* panel, std::string apkName)
     : image(std::move(pixels)),
       button(rt::make<rt::Container>()),
       new_ribbon(CrossPromotion::assets->new_ribbon()),
@@ -98,7 +98,8 @@ void GameBox::trackView() const {
 
 void GameBox::track(const std::string& what) const {
   if (!moreGames || !moreGames->reference) return;
-  CrossPromotion::tracker->trackGameAccess("panel-more-games-icon", apk + what, moreGames->reference->label());
+  CrossPromotion::tracker->trackGameAccess("panel-more-games-icon", apk + what,
+                                           moreGames->reference->label());
 }
 
 std::string GameBox::toString() const {
@@ -106,7 +107,9 @@ std::string GameBox::toString() const {
 }
 
 Z_SlideList::Z_SlideList()
-    : container(rt::make<rt::Container>()), background_(rt::make<rt::Clip>()), masking_(rt::make<rt::Clip>()) {
+    : container(rt::make<rt::Container>()),
+      background_(rt::make<rt::Clip>()),
+      masking_(rt::make<rt::Clip>()) {
   addChild(background_);
   addChild(masking_);
   addChild(container);
@@ -198,7 +201,8 @@ void Z_SlideList::frame(rt::Event& /*event*/) {
 void Z_SlideList::releasedAnywhere(rt::Event& /*event*/) {
   sliding = false;
   removeEventListener(rt::events::enterFrame, rt::Listener(this, &Z_SlideList::frame));
-  if (dragStage_) dragStage_->removeEventListener(rt::events::release, rt::Listener(this, &Z_SlideList::releasedAnywhere));
+  if (dragStage_)
+    dragStage_->removeEventListener(rt::events::release, rt::Listener(this, &Z_SlideList::releasedAnywhere));
   dragStage_ = nullptr;
 }
 

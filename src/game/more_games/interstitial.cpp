@@ -39,10 +39,8 @@ void Interstitial::preload(double width, double height) {
   rt::log("#CrossPromotion# Game sizes-> width:{} x height:{} >> ratio to scale MG:{} ...... Is portrait:{}",
           width, height, baseScale, portrait);
   layOut();
-  Z_AdvancedNetworkController::forceLoadXML(this, xml_link,
-                                            bound<const XmlDocument&>(*this, [this](const XmlDocument& d) {
-                                              readList(d);
-                                            }));
+  Z_AdvancedNetworkController::forceLoadXML(
+      this, xml_link, bound<const XmlDocument&>(*this, [this](const XmlDocument& d) { readList(d); }));
 }
 
 void Interstitial::layOut() {
@@ -91,7 +89,8 @@ void Interstitial::readList(const XmlDocument& document) {
     pugi::xml_node root = document->document_element();
     if (!root) throw std::runtime_error("no root");
     int id = 0;
-    for (pugi::xml_node banner : root.child(portrait ? "interstitial_portrait" : "interstitial").children("banner")) {
+    for (pugi::xml_node banner :
+         root.child(portrait ? "interstitial_portrait" : "interstitial").children("banner")) {
       adList.push_back({nullptr, banner.attribute("image").value(), banner.attribute("link").value(),
                         banner.attribute("apk").value(), id++});
     }
@@ -120,12 +119,13 @@ void Interstitial::loadFrom(int position) {
   }
   Z_AdvancedNetworkController::loadImageAtConnection(
       this, adList[position].image,
-      bound<const std::shared_ptr<rt::BitmapData>&>(*this,
-                                                    [this, position](const std::shared_ptr<rt::BitmapData>& p) {
-                                                      adList[position].bitmap = p;
-                                                      if (!ready_) becomeReady();
-                                                      loadFrom(position + 1);
-                                                    }),
+      bound<const std::shared_ptr<rt::BitmapData>&>(
+          *this,
+          [this, position](const std::shared_ptr<rt::BitmapData>& p) {
+            adList[position].bitmap = p;
+            if (!ready_) becomeReady();
+            loadFrom(position + 1);
+          }),
       bound<const std::string&>(*this, [this, position](const std::string&) { loadFrom(position + 1); }));
 }
 
@@ -180,14 +180,15 @@ bool Interstitial::show(rt::Container& parent, int start_image_number) {
   track("/view/interstitial");
   auto& engine = Z_Animator::main();
   engine.add(*overlay, openMs, {{"alpha", dimmed}});
-  engine.add(*container, openMs, {{"scaleX", baseScale}, {"scaleY", baseScale}, {"x", restX_}, {"y", restY_}});
+  engine.add(*container, openMs,
+             {{"scaleX", baseScale}, {"scaleY", baseScale}, {"x", restX_}, {"y", restY_}});
   return true;
 }
 
 void Interstitial::track(const std::string& what) const {
   if (!reference) return;
-  CrossPromotion::tracker->trackGameAccess("interstitial", track_name + what + CrossPromotion::getVersion(track_image),
-                                           reference->label());
+  CrossPromotion::tracker->trackGameAccess(
+      "interstitial", track_name + what + CrossPromotion::getVersion(track_image), reference->label());
 }
 
 void Interstitial::pressedPicture() {

@@ -48,7 +48,8 @@ class TrackManager {
   void start(rt::Stage& stage, const std::string& track_id);
   void trackScreen(std::string_view screenName) const;
   void trackAction(std::string_view type, std::string_view action) const;
-  void trackGameAccess(std::string_view game_name, std::string_view origin_game, std::string_view location) const;
+  void trackGameAccess(std::string_view game_name, std::string_view origin_game,
+                       std::string_view location) const;
   void trackError(std::string_view msg) const;
   const std::string& current_id() const { return current_id_; }
 

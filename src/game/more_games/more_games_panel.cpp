@@ -35,7 +35,8 @@ void MoreGames::start(double width, double height) {
   double oy = 2 * offsetY + topYCompensation;
   baseScale = std::min(width / (baseWidth + 2 * offsetX), height / (miniumHeight + oy));
   container->setScale(baseScale);
-  rt::log("#CrossPromotion# Game sizes-> width:{} x height:{} >> ratio to scale MG:{}", width, height, baseScale);
+  rt::log("#CrossPromotion# Game sizes-> width:{} x height:{} >> ratio to scale MG:{}", width, height,
+          baseScale);
   baseHeight = std::max(miniumHeight, height / baseScale - oy);
   overlay->graphics().clear();
   overlay->graphics().beginFill(0x000000);
@@ -89,17 +90,18 @@ void MoreGames::stripReady() {
   slideList = rt::make<Z_SlideList>();
   slideList->setName("slideList");
   games_.clear();
-  for (pugi::xml_node game : document_->document_element().child("more_games").children("game")) games_.push_back(game);
+  for (pugi::xml_node game : document_->document_element().child("more_games").children("game"))
+    games_.push_back(game);
   gameCount = static_cast<int>(games_.size());
   addedCount = 0;
   for (int i = 0; i < gameCount; ++i) {
-    auto fallback = bound<const std::string&>(*this, [this, i](const std::string&) {
-      makeTile(i, CrossPromotion::assets->default_img());
-    });
+    auto fallback = bound<const std::string&>(
+        *this, [this, i](const std::string&) { makeTile(i, CrossPromotion::assets->default_img()); });
     bool started = Z_NetworkController::loadImage(
         games_[i].attribute("image").value(),
         bound<const std::shared_ptr<rt::BitmapData>&>(
-            *this, [this, i](const std::shared_ptr<rt::BitmapData>& p) { makeTile(i, rt::make<rt::Bitmap>(p)); }),
+            *this,
+            [this, i](const std::shared_ptr<rt::BitmapData>& p) { makeTile(i, rt::make<rt::Bitmap>(p)); }),
         fallback);
     if (!started) fallback("");
   }
@@ -108,8 +110,8 @@ void MoreGames::stripReady() {
 void MoreGames::makeTile(int index, std::shared_ptr<rt::DisplayObject> picture) {
   const pugi::xml_node& entry = games_[index];
   ++addedCount;
-  auto tile = rt::make<GameBox>(std::move(picture), entry.attribute("name").value(), entry.attribute("link").value(),
-                                this, entry.attribute("apk").value());
+  auto tile = rt::make<GameBox>(std::move(picture), entry.attribute("name").value(),
+                                entry.attribute("link").value(), this, entry.attribute("apk").value());
   if (std::string_view(entry.attribute("new_tag").value()) == "true") tile->showRibbon();
   if (static_cast<int>(slideList->gameList.size()) <= index) slideList->gameList.resize(index + 1);
   slideList->gameList[index] = tile;
@@ -132,7 +134,8 @@ void MoreGames::complete() {
   $height = whiteHeight + 36;
   auto white = rt::make<rt::Clip>();
   white->graphics().beginFill(0xFFFFFF);
-  white->graphics().drawRoundRect(cardEdge, topYCompensation, baseWidth - 2 * cardEdge, $height, whiteCorner / 2);
+  white->graphics().drawRoundRect(cardEdge, topYCompensation, baseWidth - 2 * cardEdge, $height,
+                                  whiteCorner / 2);
   white->graphics().endFill();
   container->setPosition((gameWidth - baseWidth * baseScale) / 2, (gameHeight - $height * baseScale) / 2);
 
@@ -195,7 +198,8 @@ void MoreGames::close() {
     rt::log("#CrossPromotion# More Games Closed <:");
     dispatch(CrossPromotion::EVENT_CLOSE);
   });
-  engine.add(*container, closeMs, {{"scaleX", 0.0}, {"scaleY", 0.0}, {"x", gameWidth / 2}, {"y", gameHeight / 2}},
+  engine.add(*container, closeMs,
+             {{"scaleX", 0.0}, {"scaleY", 0.0}, {"x", gameWidth / 2}, {"y", gameHeight / 2}},
              std::move(options));
 }
 

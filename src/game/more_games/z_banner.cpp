@@ -9,7 +9,8 @@
 
 namespace brisella::more_games {
 
-Z_Banner::Z_Banner(double width, double height) : $width(width), $height(height), holder_(rt::make<Z_CoreClip>()) {
+Z_Banner::Z_Banner(double width, double height)
+    : $width(width), $height(height), holder_(rt::make<Z_CoreClip>()) {
   addChild(holder_);
 }
 
@@ -17,8 +18,8 @@ bool Z_Banner::addXML(const std::vector<pugi::xml_node>& list) {
   entries_.clear();
   for (const pugi::xml_node& config : list) {
     for (pugi::xml_node banner : config.children("banner")) {
-      entries_.push_back(
-          {banner.attribute("image").value(), banner.attribute("link").value(), banner.attribute("apk").value()});
+      entries_.push_back({banner.attribute("image").value(), banner.attribute("link").value(),
+                          banner.attribute("apk").value()});
     }
   }
   slots_.assign(entries_.size(), {});
@@ -73,8 +74,9 @@ void Z_Banner::loadImage(int index) {
                                                     [this, index](const std::shared_ptr<rt::BitmapData>& p) {
                                                       addBanner(index, rt::make<rt::Bitmap>(p));
                                                     }),
-      bound<const std::string&>(
-          *this, [this, index](const std::string&) { addBanner(index, CrossPromotion::assets->default_banner()); }));
+      bound<const std::string&>(*this, [this, index](const std::string&) {
+        addBanner(index, CrossPromotion::assets->default_banner());
+      }));
   if (started) return;
   vesk::TimerOptions options;
   options.onComplete = bound<>(*this, [this, index] { loadImage(index); });

@@ -116,7 +116,8 @@ bool Z_NetworkController::loadXML(const std::string& url, XmlDone onComplete, Fa
                              rt::log("#CrossPromotion#!!! XML Load Error:{}", why);
                              fail(why);
                            }));
-  loader->addEventListener(rt::events::complete, rt::Listener(self, [&self, url, onComplete, raw](rt::Event&) {
+  loader->addEventListener(rt::events::complete,
+                           rt::Listener(self, [&self, url, onComplete, raw](rt::Event&) {
                              std::string body = std::move(raw->data);
                              self.release(raw);
                              auto document = std::make_shared<pugi::xml_document>();
@@ -190,8 +191,8 @@ int Z_AdvancedNetworkController::atConnection(Key key, std::function<void()> fun
 
 int Z_AdvancedNetworkController::addConnectionListener(Key key, std::function<void()> function) {
   Filed& list = listFor(key);
-  auto lasting = std::make_shared<rt::Listener>(
-      *Z_NetworkController::instance(), [function](rt::Event&) { function(); });
+  auto lasting = std::make_shared<rt::Listener>(*Z_NetworkController::instance(),
+                                                [function](rt::Event&) { function(); });
   Z_NetworkController::addConnectionListener(*lasting);
   list.push_back(lasting);
   return static_cast<int>(list.size()) - 1;

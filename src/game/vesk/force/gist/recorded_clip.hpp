@@ -22,12 +22,14 @@ class RecordedClip : public rt::Clip {
                         int priority = 0) override {
     addEventListener(type, std::move(listener), useCapture, priority, false);
   }
-  void addEventListener(std::string_view type, rt::Listener listener, bool useCapture, int priority, bool weak) {
+  void addEventListener(std::string_view type, rt::Listener listener, bool useCapture, int priority,
+                        bool weak) {
     rt::Clip::addEventListener(type, listener, useCapture, priority);
     // Recorded on every call, also when the runtime ignored a repeat.
     enlistEvent(*this, type, std::move(listener), useCapture, priority, weak);
   }
-  void removeEventListener(std::string_view type, const rt::Listener& listener, bool useCapture = false) override {
+  void removeEventListener(std::string_view type, const rt::Listener& listener,
+                           bool useCapture = false) override {
     rt::Clip::removeEventListener(type, listener, useCapture);
     for (auto it = eventList.begin(); it != eventList.end(); ++it) {
       if (it->type == type && it->useCapture == useCapture && it->listener.sameAs(listener)) {
