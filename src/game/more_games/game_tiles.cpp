@@ -20,10 +20,6 @@ constexpr double ribbonX = -4, ribbonY = -5;
 constexpr double dragThreshold = 2;
 constexpr double slowestMs = 400;
 
-double widthOf(const rt::DisplayObject& art) {
-  return art.getBounds(&art).width;
-}
-
 }  // namespace
 
 GameBoxBackground::GameBoxBackground(double width, double height) {

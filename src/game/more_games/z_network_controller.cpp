@@ -111,7 +111,7 @@ bool Z_NetworkController::loadXML(const std::string& url, XmlDone onComplete, Fa
   auto* raw = loader.get();
   self.keep(loader);
   loader->addEventListener(rt::events::ioError, rt::Listener(self, [&self, url, fail, raw](rt::Event&) {
-                             std::string why = "IO error @:" + url + " ??>Error #2032 " + raw->error;
+                             std::string why = "IO error @:" + url + " ?\?>Error #2032 " + raw->error;
                              self.release(raw);
                              rt::log("#CrossPromotion#!!! XML Load Error:{}", why);
                              fail(why);
