@@ -42,17 +42,18 @@ std::string fileText(const std::filesystem::path& file) {
 class PromotionServer {
  public:
   PromotionServer() {
-    server_.Get("/moregames/moregames_config_v2.xml", [this](const httplib::Request&, httplib::Response& res) {
-      std::lock_guard lock(mutex_);
-      ++configRequests;
-      if (failuresLeft > 0) {
-        --failuresLeft;
-        res.status = 503;
-        return;
-      }
-      if (slowMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(slowMs));
-      res.set_content(config, "text/xml");
-    });
+    server_.Get("/moregames/moregames_config_v2.xml",
+                [this](const httplib::Request&, httplib::Response& res) {
+                  std::lock_guard lock(mutex_);
+                  ++configRequests;
+                  if (failuresLeft > 0) {
+                    --failuresLeft;
+                    res.status = 503;
+                    return;
+                  }
+                  if (slowMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(slowMs));
+                  res.set_content(config, "text/xml");
+                });
     server_.Get(R"(/pictures/(.+))", [](const httplib::Request& req, httplib::Response& res) {
       std::string name = req.matches[1];
       if (name == "corrupt.png") return res.set_content("not a picture at all", "image/png");
@@ -94,16 +95,20 @@ struct Game {
 std::string configWith(const PromotionServer& server, const std::vector<Game>& games, bool card) {
   std::ostringstream xml;
   xml << "<moregames><banner_config>"
-      << "<banner image=\"" << server.picture("strip_cupcake.png") << "\" link=\"https://example.com/b0\" apk=\"b.zero\"/>"
-      << "<banner image=\"" << server.picture("strip_dead.png") << "\" link=\"https://example.com/b1\" apk=\"b.one\"/>"
+      << "<banner image=\"" << server.picture("strip_cupcake.png")
+      << "\" link=\"https://example.com/b0\" apk=\"b.zero\"/>"
+      << "<banner image=\"" << server.picture("strip_dead.png")
+      << "\" link=\"https://example.com/b1\" apk=\"b.one\"/>"
       << "</banner_config><more_games>";
   for (std::size_t i = 0; i < games.size(); ++i) {
-    xml << "<game image=\"" << server.picture(games[i].icon) << "\" name=\"Game " << i << "\" link=\"https://example.com/g"
-        << i << "\" apk=\"" << games[i].apk << "\" new_tag=\"" << (games[i].isNew ? "true" : "True") << "\"/>";
+    xml << "<game image=\"" << server.picture(games[i].icon) << "\" name=\"Game " << i
+        << "\" link=\"https://example.com/g" << i << "\" apk=\"" << games[i].apk << "\" new_tag=\""
+        << (games[i].isNew ? "true" : "True") << "\"/>";
   }
   xml << "</more_games><interstitial_portrait>";
   if (card) {
-    xml << "<banner image=\"" << server.picture("card_portrait_dead.png") << "\" link=\"https://example.com/c0\" apk=\"c.zero\"/>"
+    xml << "<banner image=\"" << server.picture("card_portrait_dead.png")
+        << "\" link=\"https://example.com/c0\" apk=\"c.zero\"/>"
         << "<banner image=\"" << server.picture("card_portrait_flower.png")
         << "\" link=\"https://example.com/c1\" apk=\"c.one\"/>";
   }
@@ -171,16 +176,19 @@ TEST_F(PromotionTest, TheCardOfAnInstalledGameNeverOpens) {
 // Eight games, the first two installed, icons dead and corrupt among them: a complete grid of two rows
 // that scrolls, installed games last, and every tap tracked by the game's own index.
 TEST_F(PromotionTest, ThePanelsDraggedGridPutsInstalledGamesLastAndTracksEveryTap) {
-  std::vector<Game> games = {{"icon_fish.png", "g.zero"},    {"icon_puppy.png", "g.one"},
+  std::vector<Game> games = {{"icon_fish.png", "g.zero"},      {"icon_puppy.png", "g.one"},
                              {"icon_dead.png", "g.two", true}, {"corrupt.png", "g.three"},
-                             {"icon_flower.png", "g.four"},  {"icon_cupcake.png", "g.five"},
-                             {"icon_fish.png", "g.six"},     {"icon_puppy.png", ""}};
+                             {"icon_flower.png", "g.four"},    {"icon_cupcake.png", "g.five"},
+                             {"icon_fish.png", "g.six"},       {"icon_puppy.png", ""}};
   server.config = configWith(server, games, false);
   start({"g.zero", "g.one"});
   driver().wait(settle);
   auto& panel = *promotion().moreGames;
   ASSERT_TRUE(panel.isReady());
-  for (int i = 0; i < 8; ++i) EXPECT_TRUE(wasTracked("panel-more-games-icon", (i == 7 ? "" : games[i].apk) + "/view/icon-p" + std::to_string(i))) << i;
+  for (int i = 0; i < 8; ++i)
+    EXPECT_TRUE(wasTracked("panel-more-games-icon",
+                           (i == 7 ? "" : games[i].apk) + "/view/icon-p" + std::to_string(i)))
+        << i;
   EXPECT_TRUE(wasTracked("Installed games number", "2"));
 
   auto& list = *panel.slideList;

@@ -42,9 +42,14 @@ TEST(PromotionVersionTest, TheVersionIsTheDottedPartAfterTheLastDashOfTheLastSeg
     const char* url;
     const char* version;
   } cases[] = {
-      {"http://h/x/promo-12.png", "-12"}, {"http://h/x/promo-1.2.png", "-12"}, {"http://h/x/promo.png", ""},
-      {"http://h/x/promo-beta", ""},      {"a-b-c.jpg", "-c"},                 {"http://h/x-1/promo.png", ""},
-      {"http://h/x-1/", ""},              {"promo-.png", ""},
+      {"http://h/x/promo-12.png", "-12"},
+      {"http://h/x/promo-1.2.png", "-12"},
+      {"http://h/x/promo.png", ""},
+      {"http://h/x/promo-beta", ""},
+      {"a-b-c.jpg", "-c"},
+      {"http://h/x-1/promo.png", ""},
+      {"http://h/x-1/", ""},
+      {"promo-.png", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(CrossPromotion::getVersion(c.url), c.version) << c.url;
 }
@@ -55,7 +60,8 @@ TEST_F(PromotionPartsTest, WaitingCallsRunOnceInOrderAtTheNextConnectionAndAnOwn
   EXPECT_EQ(ran, std::vector<std::string>{"now"});
 
   setOnline(false);
-  EXPECT_FALSE(Z_NetworkController::loadXML(probe, [](const XmlDocument&) { FAIL(); }, [](auto&) { FAIL(); }));
+  EXPECT_FALSE(Z_NetworkController::loadXML(
+      probe, [](const XmlDocument&) { FAIL(); }, [](auto&) { FAIL(); }));
   int other = 0;
   Z_AdvancedNetworkController::atConnection(this, [&] { ran.push_back("first"); });
   Z_NetworkController::atConnection([&] { ran.push_back("second"); });
@@ -147,10 +153,16 @@ class CardTest : public PromotionPartsTest {
     const std::string base = "http://site.brisella.invalid/moregames/";
     phone.web.serveText(base + "cards.xml",
                         "<m><interstitial_portrait>"
-                        "<banner image='" + base + "c0.png' apk='a.zero' link='l0'/>"
-                        "<banner image='" + base + "dead.png' apk='a.one' link='l1'/>"
-                        "<banner image='" + base + "c2.png' apk='a.two' link='l2'/>"
-                        "</interstitial_portrait></m>");
+                        "<banner image='" +
+                            base +
+                            "c0.png' apk='a.zero' link='l0'/>"
+                            "<banner image='" +
+                            base +
+                            "dead.png' apk='a.one' link='l1'/>"
+                            "<banner image='" +
+                            base +
+                            "c2.png' apk='a.two' link='l2'/>"
+                            "</interstitial_portrait></m>");
     std::ifstream in(std::filesystem::path(BRISELLA_ASSETS_DIR) / "site/moregames/card_portrait_flower.png",
                      std::ios::binary);
     rt::HttpReply picture;
