@@ -206,3 +206,28 @@ TEST_F(CardTest, ThePortraitCardCentresUnscaledAndSkipsDeadPicturesAndInstalledG
 
 }  // namespace
 }  // namespace brisella::more_games
+
+namespace brisella::more_games {
+namespace {
+
+TEST_F(CardTest, TheTimedLoaderOpensAReadyCardOnceAndASecondCallEndsAtOnce) {
+  promotion->preloadInterstitial(720, 1280);
+  advance(500);
+  ASSERT_TRUE(promotion->interstitial->isReady());
+  int ended = 0, secondEnded = 0;
+  promotion->fakeLoaderInterstitial(
+      stage(), [&] { ++ended; }, 1);
+  promotion->fakeLoaderInterstitial(stage(), [&] { ++secondEnded; });
+  EXPECT_EQ(secondEnded, 1);
+  advance(500);
+  EXPECT_FALSE(promotion->interstitial->isActive()) << "the spinner shows for the whole second";
+  advance(600);
+  ASSERT_TRUE(promotion->interstitial->isActive());
+  EXPECT_EQ(ended, 0) << "the loader ends with the card";
+  promotion->interstitial->close();
+  advance(400);
+  EXPECT_EQ(ended, 1);
+}
+
+}  // namespace
+}  // namespace brisella::more_games
