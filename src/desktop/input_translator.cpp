@@ -38,6 +38,11 @@ std::optional<rt::Key> phoneKey(SDL_Keycode code) {
   }
 }
 
+// The bit of a Shift key among those held, 0 for any other key.
+int shiftBit(SDL_Keycode code) {
+  return code == SDLK_LSHIFT ? 1 : code == SDLK_RSHIFT ? 2 : 0;
+}
+
 }  // namespace
 
 void InputTranslator::setWindow(int widthPx, int heightPx, double pixelsPerPoint) {
@@ -94,7 +99,7 @@ void InputTranslator::wheel(const SDL_MouseWheelEvent& wheel, double nowMs) {
   wheelAt_ = {wheel.mouseX * pixelsPerPoint_, wheel.mouseY * pixelsPerPoint_};
   if (!wheelEndsAt_) receiver_.gesture(rt::GesturePhase::Begin, wheelAt_.x, wheelAt_.y, 1, 0);
   wheelEndsAt_ = nowMs + wheelQuietMs;
-  bool turn = shiftHeld ? shiftHeld() : (SDL_GetModState() & KMOD_SHIFT) != 0;
+  bool turn = shiftHeld ? shiftHeld() : shiftKeys_ != 0;
   double scale = turn ? 1 : std::pow(zoomPerNotch, notches);
   double rotation = turn ? notches * degreesPerNotch : 0;
   receiver_.gesture(rt::GesturePhase::Update, wheelAt_.x, wheelAt_.y, scale, rotation);
@@ -175,10 +180,18 @@ void InputTranslator::endPinch() {
 
 void InputTranslator::keyEvent(const SDL_KeyboardEvent& key, bool down) {
   if (key.repeat) return;
+  if (int bit = shiftBit(key.keysym.sym)) shiftKeys_ = down ? shiftKeys_ | bit : shiftKeys_ & ~bit;
   if (auto phone = phoneKey(key.keysym.sym)) receiver_.key(*phone, down);
 }
 
 void InputTranslator::windowEvent(const SDL_WindowEvent& window) {
+  // Keys pressed or let go while another window had the keyboard send us nothing.
+  if (window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+    SDL_Keymod held = SDL_GetModState();
+    shiftKeys_ =
+        (held & KMOD_LSHIFT ? shiftBit(SDLK_LSHIFT) : 0) | (held & KMOD_RSHIFT ? shiftBit(SDLK_RSHIFT) : 0);
+  }
+  if (window.event == SDL_WINDOWEVENT_FOCUS_LOST) shiftKeys_ = 0;
   bool minimised = window.event == SDL_WINDOWEVENT_MINIMIZED;
   bool restored = window.event == SDL_WINDOWEVENT_RESTORED || window.event == SDL_WINDOWEVENT_MAXIMIZED;
   if ((minimised && active_) || (restored && !active_)) {

@@ -37,7 +37,9 @@ class InputTranslator {
 
   // Window size in pixels and pixels per window point (mouse positions come in points).
   void setWindow(int widthPx, int heightPx, double pixelsPerPoint);
-  // Whether Shift is held now; SDL's own state unless a test sets another.
+  // Whether Shift is held now; unless a test sets another, what the key events so far say, taken in
+  // their order, so that a wheel notch turns by the Shift of its own moment even when SDL has already
+  // read a later release from the system.
   std::function<bool()> shiftHeld;
 
   void handle(const SDL_Event& event, double nowMs);
@@ -71,6 +73,7 @@ class InputTranslator {
   std::map<SDL_FingerID, std::pair<int, rt::Point>> fingers_;  // slot and position of each touch
   std::optional<Pinch> pinch_;
   std::optional<double> wheelEndsAt_;
+  int shiftKeys_ = 0;  // a bit for each Shift key held
   rt::Point wheelAt_;
 };
 

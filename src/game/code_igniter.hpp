@@ -26,6 +26,14 @@ class villageScreen;
 class dressupScreen;
 class photoScreen;
 class decorationScreen;
+class spaScreen;
+class jacuzziScreen;
+class cleanupScreen;
+class hairScreen;
+class manicureAnimScreen;
+class manicureScreen;
+class memoryGame;
+class miniGameScreen;
 
 class codeIgniter : public rt::Container, public IgniterStatics {
  public:
@@ -77,6 +85,8 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   // What is up, for the tests and the driver.
   introScreen* titleScreen() const { return myIntroScreen.get(); }
   villageScreen* village() const { return myVillageScreen.get(); }
+  memoryGame* memory() const { return myMemoryGame.get(); }
+  miniGameScreen* quiz() const { return myMiniGameScreen.get(); }
   rt::Clip* quitDialog() const { return myQuitConfirmScren.get(); }
   rt::Clip* rateScreen() const { return myRateScreen.get(); }
   bool shopOpen() const { return shopIsOpen; }
@@ -105,6 +115,7 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   // Panels on the stage.
   void openShopScreen();
   void closeShopScreen();
+  void onShopClose();
   void openRateScreen();
   void closeRateScreen();
   void onRateTap(rt::Event& event);
@@ -123,11 +134,20 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   void backOnPhoto();
   void backOnDecoration();
   void backOnDecorationDone();
+  void backOnTreatment();
+  void backOnManicure();
+  void backOnMemory();
+  void backOnQuiz();
   void closeQuitDialog();
   void setVolumes();
   // Stands in for the creator of a screen that this build does not have yet: the player comes back to
   // the village once the screen that asked has gone.
   void returnToVillage();
+  // The treatment screens' creator and remover, shared by the five.
+  template <class Screen>
+  void addTreatment(std::shared_ptr<Screen>& slot, void (codeIgniter::*destroy)());
+  template <class Screen>
+  void removeScreen(std::shared_ptr<Screen>& slot);
 
   std::shared_ptr<introScreen> myIntroScreen;
   std::shared_ptr<playerSelectScreen> myPlayerSelectScreen;
@@ -136,6 +156,14 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   std::shared_ptr<dressupScreen> myDressupScreen;
   std::shared_ptr<photoScreen> myPhotoScreen;
   std::shared_ptr<decorationScreen> myDecorationScreen;
+  std::shared_ptr<spaScreen> mySpaScreen;
+  std::shared_ptr<jacuzziScreen> myJacuzziScreen;
+  std::shared_ptr<cleanupScreen> myCleanupScreen;
+  std::shared_ptr<hairScreen> myHairScreen;
+  std::shared_ptr<manicureAnimScreen> myManicureAnimScreen;
+  std::shared_ptr<manicureScreen> myManicureScreen;
+  std::shared_ptr<memoryGame> myMemoryGame;
+  std::shared_ptr<miniGameScreen> myMiniGameScreen;
   std::shared_ptr<rt::Clip> myQuitConfirmScren;
   std::shared_ptr<rt::Clip> myRateScreen;
   bool shopIsOpen = false;

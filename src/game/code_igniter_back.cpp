@@ -58,6 +58,14 @@ void codeIgniter::routeBack() {
       {"playerSelectScreen", &codeIgniter::backOnPlayerSelect},
       {"decorationGame", &codeIgniter::backOnDecoration},
       {"decorationGameDone", &codeIgniter::backOnDecorationDone},
+      {"spaScreen", &codeIgniter::backOnTreatment},
+      {"jacuzziScreen", &codeIgniter::backOnTreatment},
+      {"cleanupScreen", &codeIgniter::backOnTreatment},
+      {"hairScreen", &codeIgniter::backOnTreatment},
+      {"manicureAnimScreen", &codeIgniter::backOnTreatment},
+      {"manicureScreen", &codeIgniter::backOnManicure},
+      {"memoryGame", &codeIgniter::backOnMemory},
+      {"miniGame", &codeIgniter::backOnQuiz},
   };
   auto row = routes.find(Repository::GAME_STATE);
   if (row != routes.end() && row->second) (this->*row->second)();

@@ -3,21 +3,38 @@
 
 #include "game/code_igniter.hpp"
 #include "game/com/data/repository.hpp"
+#include "game/com/screens/shop_screen.hpp"
 #include "game/com/utils/tapped_button.hpp"
 #include "runtime/runtime.hpp"
 
 namespace brisella {
 
 void codeIgniter::openShopScreen() {
-  // The shop panel arrives with its own issue. Opening it will set shopIsOpen, make the panel (or take
-  // myShopScreen), put it on the stage with its closeBtn closing it, hide the banner and set SHOP_STATE.
+  if (shopIsOpen) return;  // a second request while it shows would leave the first panel behind
+  shopIsOpen = true;
+  // Always a fresh panel: one that a mini-game award made to pick with stays the award's, and it empties
+  // myShopScreen only while that still holds its own panel.
+  myShopScreen = shopScreen::create();
+  Repository::STAGE_REF->addChild(myShopScreen);  // its own set-up runs now
+  if (auto* close = myShopScreen->getChildByName("closeBtn"))
+    close->addEventListener(rt::events::tap, rt::Listener(this, &codeIgniter::onShopClose));
+  hideBanner();
+  Repository::SHOP_STATE = true;
+}
+
+void codeIgniter::onShopClose() {
+  closeShopScreen();
 }
 
 void codeIgniter::closeShopScreen() {
   shopIsOpen = false;
   showBanner();
-  // Here the panel's closeBtn stops being heard and the panel leaves the stage, ending a pick.
-  myShopScreen.reset();
+  if (myShopScreen) {
+    if (auto* close = myShopScreen->getChildByName("closeBtn"))
+      close->removeEventListener(rt::events::tap, rt::Listener(this, &codeIgniter::onShopClose));
+    if (myShopScreen->parent()) myShopScreen->parent()->removeChild(*myShopScreen);  // ends a pick
+    myShopScreen.reset();
+  }
   Repository::SHOP_STATE = false;
   collectGarbage();
 }

@@ -51,6 +51,13 @@ void EventDispatcher::addEventListener(std::string_view type, Listener listener,
                                        int priority) {
   if (!listener) return;
   auto& entries = listeners_[std::string(type)];
+  // Entries whose owner has gone are dropped first: a new object may live where a released one did,
+  // and its own subscription must not be taken for the dead one.
+  std::erase_if(entries, [](const auto& e) {
+    if (e->listener.live()) return false;
+    e->removed = true;
+    return true;
+  });
   for (auto& e : entries) {
     if (!e->removed && e->capture == useCapture && e->listener.sameAs(listener)) return;
   }

@@ -17,7 +17,7 @@ BandWorkers::~BandWorkers() {
 }
 
 int BandWorkers::helpersForThisMachine() {
-  constexpr int kMostHelpers = 3;
+  constexpr int kMostHelpers = 7;
   int cores = static_cast<int>(std::thread::hardware_concurrency());
   return std::clamp(cores - 1, 0, kMostHelpers);
 }

@@ -28,7 +28,7 @@ class BandWorkers {
   // touch disjoint memory.
   void run(int n, const std::function<void(int)>& job);
 
-  // Helpers for this machine: one per further core, at most three (more buy little at a frame's size).
+  // Helpers for this machine: one per further core, at most seven.
   static int helpersForThisMachine();
 
  private:

@@ -73,8 +73,13 @@ bool turning(DisplayObject& owner, const Matrix& m, double now) {
   return now - st.turnedAt < kRestMs;
 }
 
-void paintInto(Raster& r, const Drawable& d, bool clearFirst) {
+// Paints the drawing into the raster, or only into its rows [fromRow, toRow) when given.
+void paintInto(Raster& r, const Drawable& d, bool clearFirst, std::optional<std::pair<int, int>> rows = {}) {
   cairo_t* cr = cairo_create(r.surface);
+  if (rows) {
+    cairo_rectangle(cr, 0, rows->first, r.width, rows->second - rows->first);
+    cairo_clip(cr);
+  }
   if (clearFirst) {
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_paint(cr);
@@ -90,6 +95,42 @@ void paintInto(Raster& r, const Drawable& d, bool clearFirst) {
   cairo_destroy(cr);
   r.version = d.version;
   r.stamp = Raster::nextStamp();
+}
+
+// The least rows a raster in progress gets a frame, so that it always moves on.
+constexpr int kLeastRows = 16;
+
+// Paints the next rows of a large drawing that came to rest, as many as the frame's budget allows; the
+// finished raster, once its last rows are in.
+RasterPtr paintInBands(FrameContext& f, const Drawable& d, double sx, double sy, const Pixels& at) {
+  auto& pending = *f.pending;
+  auto it = std::find_if(pending.begin(), pending.end(),
+                         [&](const PendingRaster& p) { return p.source == d.source; });
+  if (it != pending.end() && (it->version != d.version || it->raster->sx != sx || it->raster->sy != sy ||
+                              it->raster->x0 != at.x0 || it->raster->y0 != at.y0 ||
+                              it->raster->width != at.x1 - at.x0 || it->raster->height != at.y1 - at.y0)) {
+    pending.erase(it);  // the drawing changed, or its size did, before it was done
+    it = pending.end();
+  }
+  if (it == pending.end()) {
+    auto r = std::make_shared<Raster>(at.x0, at.y0, at.x1 - at.x0, at.y1 - at.y0, sx, sy);
+    if (cairo_surface_status(r->surface) != CAIRO_STATUS_SUCCESS) return nullptr;
+    pending.push_back({d.source, d.version, std::move(r), 0});
+    it = std::prev(pending.end());
+  }
+  it->touched = true;
+  Raster& r = *it->raster;
+  int rows = std::max(kLeastRows, static_cast<int>(f.rasterBudget / r.width));
+  int to = std::min(r.height, it->rowsPainted + rows);
+  paintInto(r, d, false, std::pair{it->rowsPainted, to});
+  f.rasterBudget -= double(to - it->rowsPainted) * r.width;
+  it->rowsPainted = to;
+  if (to < r.height) return nullptr;
+  RasterPtr done = std::move(it->raster);
+  pending.erase(it);
+  done->findOpaqueArea();
+  ++f.stats.rasterised;
+  return done;
 }
 
 // Which pixels a new raster holds: all of the drawing when that is not too large, else what is seen
@@ -205,6 +246,21 @@ void drawCached(FrameContext& f, const Drawable& d, DisplayObject& owner, const 
   bool rests = sizeRests(f, owner, sx, sy);
   RasterPtr r = current(f, d, sx, sy, seen);
   Pixels at = allocation(f, d, wholeRect, seen);
+  // A large drawing coming to rest is painted over several frames while a raster of a near size stands in,
+  // so that no one frame stalls on it.
+  if (!r && rests && f.pending && !d.graphics && f.rasterBudget > 0 && at.area() > f.rasterBudget) {
+    if (RasterPtr near = standIn(f, d.source, d.version, sx, sy, seenLocal)) {
+      r = paintInBands(f, d, sx, sy, at);
+      if (!r) {
+        f.settling = true;
+        ++f.stats.scaled;
+        emitRaster(f, near, m, alpha, false);
+        return;
+      }
+      f.cache.dropOtherVersions(d.source, d.version);
+      f.cache.put(d.source, r);
+    }
+  }
   // A size that changes shows a raster of a near size; so does one that came to rest once this frame
   // has rasterised its share, and it is rasterised in a later frame.
   if (!r && (!rests || f.rasterBudget <= 0)) {

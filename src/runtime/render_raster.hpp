@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "runtime/bitmap.hpp"
 #include "runtime/display.hpp"
@@ -17,6 +18,18 @@
 #include "runtime/renderer.hpp"
 
 namespace rt {
+
+class BandWorkers;
+
+// A raster being painted a band of rows a frame, for a large drawing whose size came to rest while a
+// raster of another size stands in; the renderer keeps it from frame to frame.
+struct PendingRaster {
+  SourceKey source;
+  std::uint64_t version = 0;
+  RasterPtr raster;
+  int rowsPainted = 0;
+  bool touched = true;  // wanted by the frame being recorded; what no frame wants any more is dropped
+};
 
 // What the walk of one frame (or capture) draws with and learns.
 struct FrameContext {
@@ -43,6 +56,9 @@ struct FrameContext {
   // Turned drawings are filtered whatever their own angle did: a turned layer is made once its angle
   // rested.
   bool turnsRest = false;
+  // The renderer's rasters in progress (none: every raster is painted whole at once).
+  std::vector<PendingRaster>* pending = nullptr;
+  BandWorkers* workers = nullptr;  // who composes layers
 };
 
 // A drawing that is rasterised and cached: what it is and how it paints (in its own units).

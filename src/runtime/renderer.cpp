@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -27,6 +28,9 @@ constexpr int kLayerLeaves = 4;
 constexpr double kLayerAfterMoveMs = 1000;
 // Frames that change at least this many device pixels are composed in bands, side by side.
 constexpr double kBandedPixels = 256 * 1024;
+// A layer is composed at most this many times the target's pixels a frame (and some rows at least).
+constexpr double kLayerTargetsPerFrame = 1;
+constexpr int kLeastLayerRows = 32;
 // Drawings coming to rest are rasterised afresh up to this many times the target's pixels a frame.
 constexpr double kRasterTargetsPerFrame = 0.25;
 
@@ -37,6 +41,49 @@ Rect roundedOut(const Rect& r) {
 
 Rect grown(const Rect& r, double by) {
   return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+void paintColour(cairo_t* cr, const Rect& area, std::uint32_t argb) {
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_rgba(cr, ((argb >> 16) & 0xff) / 255.0, ((argb >> 8) & 0xff) / 255.0,
+                        (argb & 0xff) / 255.0, (argb >> 24) / 255.0);
+  cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+// Plays the steps within a band of rows, through a surface of its own over those rows of the target.
+void playBand(cairo_surface_t* target, const Steps& steps, const Rect& band,
+              std::optional<std::uint32_t> clear) {
+  if (band.empty()) return;
+  int y0 = static_cast<int>(band.y), stride = cairo_image_surface_get_stride(target);
+  cairo_surface_t* rows = cairo_image_surface_create_for_data(
+      cairo_image_surface_get_data(target) + static_cast<std::ptrdiff_t>(y0) * stride,
+      cairo_image_surface_get_format(target), cairo_image_surface_get_width(target),
+      static_cast<int>(band.height), stride);
+  cairo_surface_set_device_offset(rows, 0, -y0);
+  cairo_t* cr = cairo_create(rows);
+  if (clear && !coversOpaquely(steps, band)) paintColour(cr, band, *clear);
+  rt::play(cr, rows, steps, band);
+  cairo_destroy(cr);
+  cairo_surface_finish(rows);
+  cairo_surface_destroy(rows);
+}
+
+// Plays the steps within the area of the target, in bands side by side when the area is large.
+void playBanded(BandWorkers& workers, cairo_surface_t* target, const Steps& steps, const Rect& area,
+                std::optional<std::uint32_t> clear) {
+  flushSources(steps);
+  composeGroupsWhole(steps, area);
+  cairo_surface_flush(target);
+  int bands = area.width * area.height >= kBandedPixels ? workers.bands() : 1;
+  int rows = static_cast<int>(area.height), top = static_cast<int>(area.y);
+  workers.run(bands, [&](int i) {
+    int y0 = top + rows * i / bands, y1 = top + rows * (i + 1) / bands;
+    playBand(target, steps, area.intersected({area.x, double(y0), area.width, double(y1 - y0)}), clear);
+  });
+  cairo_surface_mark_dirty(target);
 }
 
 // Walks the display tree and records the drawing steps of what shows: leaves through the raster cache,
@@ -208,6 +255,27 @@ class Walk {
 
   static Matrix linearPart(const Matrix& m) { return {m.a, m.b, m.c, m.d, 0, 0}; }
 
+  // The layer in progress for this container, begun afresh when its content, size or place changed.
+  PendingRaster* pendingLayer(SourceKey key, std::uint64_t signature, int x0, int y0, int width, int height,
+                              double sx, double sy) {
+    auto& pending = *f_.pending;
+    auto it =
+        std::find_if(pending.begin(), pending.end(), [&](const PendingRaster& p) { return p.source == key; });
+    if (it != pending.end()) {
+      const Raster& r = *it->raster;
+      if (it->version == signature && r.x0 == x0 && r.y0 == y0 && r.width == width && r.height == height &&
+          r.sx == sx && r.sy == sy) {
+        it->touched = true;
+        return &*it;
+      }
+      pending.erase(it);
+    }
+    auto r = std::make_shared<Raster>(x0, y0, width, height, sx, sy);
+    if (cairo_surface_status(r->surface) != CAIRO_STATUS_SUCCESS) return nullptr;
+    pending.push_back({key, signature, std::move(r), 0});
+    return &pending.back();
+  }
+
   // Composes the subtree under `shape` (its scale, and its turn for a turned layer) into a raster
   // holding all of it.
   RasterPtr makeLayer(Container& box, const Matrix& shape, SourceKey key, double sx, double sy,
@@ -219,8 +287,9 @@ class Walk {
     int x1 = static_cast<int>(std::ceil(shaped.right())) + 1,
         y1 = static_cast<int>(std::ceil(shaped.bottom())) + 1;
     if (double(x1 - x0) * double(y1 - y0) > f_.maxWholePixels) return nullptr;
-    auto r = std::make_shared<Raster>(x0, y0, x1 - x0, y1 - y0, sx, sy);
-    if (cairo_surface_status(r->surface) != CAIRO_STATUS_SUCCESS) return nullptr;
+    PendingRaster* partial = pendingLayer(key, signature, x0, y0, x1 - x0, y1 - y0, sx, sy);
+    if (!partial) return nullptr;
+    RasterPtr r = partial->raster;
     Steps steps;
     Rect all{0, 0, double(r->width), double(r->height)};
     FrameContext inner(f_.cache, f_.stats, &steps, all, f_.maxWholePixels);
@@ -228,6 +297,8 @@ class Walk {
     inner.smoothing = f_.smoothing;
     inner.nowMs = f_.nowMs;
     inner.rasterBudget = f_.rasterBudget;
+    inner.pending = f_.pending;
+    inner.workers = f_.workers;
     inner.layers = false;  // layers within layers would only hold the same pixels twice
     inner.deferNew = !f_.exact;
     inner.turnsRest = true;  // made once the container's angle rested
@@ -235,9 +306,15 @@ class Walk {
     Walk(inner, box, base).contentOf(box, base);
     f_.rasterBudget = inner.rasterBudget;
     if (inner.settling) return nullptr;  // a part showed at another size: not worth keeping
-    cairo_t* cr = cairo_create(r->surface);
-    play(cr, r->surface, steps, all);
-    cairo_destroy(cr);
+    // A large layer is composed a band of rows a frame, its subtree drawn child by child meanwhile.
+    int rows = std::max(kLeastLayerRows, static_cast<int>(kLayerTargetsPerFrame * f_.clip.width *
+                                                          f_.clip.height / std::max(1, r->width)));
+    int to = std::min(r->height, partial->rowsPainted + rows);
+    Rect band{0, double(partial->rowsPainted), double(r->width), double(to - partial->rowsPainted)};
+    playBanded(*f_.workers, r->surface, steps, band, std::nullopt);
+    partial->rowsPainted = to;
+    if (to < r->height) return nullptr;
+    std::erase_if(*f_.pending, [&](const PendingRaster& p) { return p.raster == r; });
     r->findOpaqueArea();  // a layer that is a whole backdrop is copied, not blended
     r->version = signature;
     r->stamp = Raster::nextStamp();
@@ -250,16 +327,6 @@ class Walk {
   Matrix base_;
   Matrix fromStage_;
 };
-
-void paintColour(cairo_t* cr, const Rect& area, std::uint32_t argb) {
-  cairo_save(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_rgba(cr, ((argb >> 16) & 0xff) / 255.0, ((argb >> 8) & 0xff) / 255.0,
-                        (argb & 0xff) / 255.0, (argb >> 24) / 255.0);
-  cairo_rectangle(cr, area.x, area.y, area.width, area.height);
-  cairo_fill(cr);
-  cairo_restore(cr);
-}
 
 }  // namespace
 
@@ -274,25 +341,8 @@ struct Renderer::Impl {
     Steps steps;
   };
   std::optional<Shown> shown;
+  std::vector<PendingRaster> pending;  // large drawings being rasterised over several frames
   std::unique_ptr<BandWorkers> workers = std::make_unique<BandWorkers>(BandWorkers::helpersForThisMachine());
-
-  // Plays the steps within a band of rows, through a surface of its own over those rows of the target.
-  static void playBand(cairo_surface_t* target, const Steps& steps, const Rect& band,
-                       std::optional<std::uint32_t> clear) {
-    if (band.empty()) return;
-    int y0 = static_cast<int>(band.y), stride = cairo_image_surface_get_stride(target);
-    cairo_surface_t* rows = cairo_image_surface_create_for_data(
-        cairo_image_surface_get_data(target) + static_cast<std::ptrdiff_t>(y0) * stride,
-        cairo_image_surface_get_format(target), cairo_image_surface_get_width(target),
-        static_cast<int>(band.height), stride);
-    cairo_surface_set_device_offset(rows, 0, -y0);
-    cairo_t* cr = cairo_create(rows);
-    if (clear && !coversOpaquely(steps, band)) paintColour(cr, band, *clear);
-    rt::play(cr, rows, steps, band);
-    cairo_destroy(cr);
-    cairo_surface_finish(rows);
-    cairo_surface_destroy(rows);
-  }
 
   Impl() { cache.setBudget(defaultBudget); }
 
@@ -305,8 +355,12 @@ struct Renderer::Impl {
     f.exact = exact || !Runtime::exists();
     f.smoothing = smoothing;
     f.nowMs = Runtime::exists() ? Runtime::current().now() : 0;
+    f.workers = workers.get();
     f.layers = !exact;  // layers pay off over frames; a picture taken once draws child by child
-    if (!exact) f.rasterBudget = kRasterTargetsPerFrame * all.width * all.height;
+    if (!exact) {
+      f.rasterBudget = kRasterTargetsPerFrame * all.width * all.height;
+      f.pending = &pending;
+    }
     if (f.layers) noteSignatures(root);
     Walk(f, root, matrix).object(root, matrix, 1, true);
     return f.settling;
@@ -314,16 +368,7 @@ struct Renderer::Impl {
 
   void play(BitmapData& target, const Steps& steps, const Rect& area, std::optional<std::uint32_t> clear) {
     auto* surface = static_cast<cairo_surface_t*>(target.surface());
-    flushSources(steps);
-    composeGroupsWhole(steps, area);
-    cairo_surface_flush(surface);
-    int bands = area.width * area.height >= kBandedPixels ? workers->bands() : 1;
-    int rows = static_cast<int>(area.height), top = static_cast<int>(area.y);
-    workers->run(bands, [&](int i) {
-      int y0 = top + rows * i / bands, y1 = top + rows * (i + 1) / bands;
-      playBand(surface, steps, area.intersected({area.x, double(y0), area.width, double(y1 - y0)}), clear);
-    });
-    cairo_surface_mark_dirty(surface);
+    playBanded(*workers, surface, steps, area, clear);
     ++stats.frames;
     stats.lastArea = area;
     stats.cacheBytes = cache.bytes();
@@ -333,7 +378,9 @@ struct Renderer::Impl {
   void frame(DisplayObject& root, BitmapData& target, const Matrix& matrix,
              std::optional<std::uint32_t> clear) {
     Steps steps;
+    for (PendingRaster& p : pending) p.touched = false;
     settling = record(root, target, matrix, false, true, steps);
+    std::erase_if(pending, [](const PendingRaster& p) { return !p.touched; });
     Rect all{0, 0, double(target.width()), double(target.height())};
     bool same =
         shown && shown->target == target.id() && shown->version == target.version() && shown->clear == clear;
@@ -368,7 +415,10 @@ bool Renderer::settling() const {
 
 void Renderer::trim(bool all) {
   impl_->cache.shrinkTo(all ? 0 : impl_->cache.budget() / 2);
-  if (all) impl_->shown.reset();  // it keeps the rasters of the last frame alive
+  if (all) {
+    impl_->shown.reset();  // it keeps the rasters of the last frame alive
+    impl_->pending.clear();
+  }
   impl_->stats.cacheBytes = impl_->cache.bytes();
   impl_->stats.cacheEntries = impl_->cache.entries();
 }

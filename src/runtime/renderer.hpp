@@ -49,7 +49,7 @@ class Renderer {
   void trim(bool all = false);
   void setBudget(std::size_t bytes);
   // Threads besides the caller that compose large frames in bands (by default one per further core, up
-  // to three); 0 composes every frame on the caller.
+  // to seven); 0 composes every frame on the caller.
   void setHelpers(int helpers);
   const RenderStats& stats() const;
 

@@ -118,6 +118,23 @@ TEST_F(InputTest, WheelZoomsAndTurnsUntilItRests) {
                    "update 200 100 1.000 15.0", "end 200 100 1.000 0.0"}));
 }
 
+// Without a test's own Shift, the wheel reads Shift from the key events as they came: a notch between a
+// press and a release of it turns, though the release may already have been read from the system.
+TEST(InputShift, TheWheelTurnsBetweenTheShiftKeysEvents) {
+  Recorder recorder;
+  desktop::InputTranslator input(recorder);
+  input.setWindow(400, 800, 1);
+  input.handle(keyEvent(SDL_KEYDOWN, SDLK_RSHIFT), 0);
+  input.handle(wheel(1, 10, 10), 0);
+  input.handle(keyEvent(SDL_KEYDOWN, SDLK_LSHIFT), 0);
+  input.handle(keyEvent(SDL_KEYUP, SDLK_RSHIFT), 0);
+  input.handle(wheel(-1, 10, 10), 0);
+  input.handle(keyEvent(SDL_KEYUP, SDLK_LSHIFT), 0);
+  input.handle(wheel(1, 10, 10), 0);
+  EXPECT_EQ(recorder.take(), (Lines{"begin 10 10 1.000 0.0", "update 10 10 1.000 15.0",
+                                    "update 10 10 1.000 -15.0", "update 10 10 1.100 0.0"}));
+}
+
 TEST_F(InputTest, TwoFingersPinchAndTurn) {
   input_.handle(touch(SDL_FINGERDOWN, 7, 0.25f, 0.5f), 0);
   input_.handle(touch(SDL_FINGERDOWN, 9, 0.75f, 0.5f), 0);

@@ -215,7 +215,7 @@ TEST_F(RenderTest, ATurnedGroupThatOnlyMovesShowsFromALayerInItsTurnAlike) {
 }
 
 TEST_F(RenderTest, ChangingSizeScalesTheCachedRasterUntilItRests) {
-  auto& shape = add(box({0, 0, 40, 40}, kRed));
+  auto& shape = add(box({0, 0, 30, 30}, kRed));
   frame();
   std::uint64_t rasterised = renderer().stats().rasterised;
   for (double s : {1.1, 1.2, 1.3}) {
@@ -225,14 +225,35 @@ TEST_F(RenderTest, ChangingSizeScalesTheCachedRasterUntilItRests) {
     EXPECT_TRUE(renderer().settling());
   }
   EXPECT_EQ(renderer().stats().rasterised, rasterised);
-  EXPECT_EQ(hex(at(50, 50)), hex(opaque(kRed)));  // drawn at the new size meanwhile
-  EXPECT_EQ(hex(at(53, 10)), hex(kBand));
+  EXPECT_EQ(hex(at(37, 37)), hex(opaque(kRed)));  // drawn at the new size meanwhile
+  EXPECT_EQ(hex(at(40, 10)), hex(kBand));
   // Once the size rests the runtime composes again by itself and the drawing is rasterised afresh.
   advance(1000);
   EXPECT_TRUE(frame());
   EXPECT_EQ(renderer().stats().rasterised, rasterised + 1);
   EXPECT_FALSE(renderer().settling());
   EXPECT_FALSE(frame());
+}
+
+TEST_F(RenderTest, ALargeDrawingComingToRestIsPaintedABandAFrame) {
+  // Larger than a frame may rasterise (a quarter of the screen's pixels): its stand-in shows while it
+  // is painted over several frames, and then it shows exactly.
+  auto& shape = add(drawing::disc({30, 30}, 30, kBlue));
+  frame();
+  shape.setScale(1.4);
+  advance(40);
+  frame();
+  advance(1000);
+  int frames = 0;
+  while (frame() && renderer().settling() && frames < 20) {
+    ++frames;
+    advance(40);
+  }
+  EXPECT_GE(frames, 2);
+  EXPECT_FALSE(renderer().settling());
+  BitmapData fresh(100, 100, false, kBand);
+  Renderer().capture(stage(), fresh, {});
+  EXPECT_EQ(drawing::differingPixels(screen, fresh), 0);
 }
 
 TEST_F(RenderTest, DrawingsComingToRestTogetherAreRasterisedOverSeveralFrames) {

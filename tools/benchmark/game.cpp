@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "game/com/screens/anim_engine.hpp"
 #include "runtime/renderer.hpp"
 #include "support/game_host.hpp"
 
@@ -214,8 +216,59 @@ void makeupZoom(benchmark::State& state) {
   b.report(state);
 }
 
+// The spa's face under a cream of 200 dots and more: the cream is carried round and round over the
+// face, laying a dot now and then, while the frames are timed.
+void spaCreamDots(benchmark::State& state) {
+  GameBench b;
+  constexpr int wantedDots = 200;
+  constexpr double cx = 360, cy = 640, radius = 90, stepRadians = 0.21;
+  if (!b.toVillage(state) || !b.play(state, {"tap spaBtn"})) return;
+  for (double ms = 0; ms < kArrivalMs; ms += kFrameMs) b.frame();
+  if (!b.play(state, {"press grup1/curatareBtn", "move 250,1100", "wait 42", "move 250,950", "wait 42"}))
+    return;
+  auto* spa = dynamic_cast<brisella::animEngine*>(b.host.driver->finder().find("spaScreen"));
+  if (!spa) return state.SkipWithError("the spa is not up");
+  double angle = 0;
+  auto round = [&] {
+    angle += stepRadians;
+    b.host.driver->run("move " + std::to_string(cx + radius * std::cos(angle)) + "," +
+                       std::to_string(cy + radius * std::sin(angle)));
+  };
+  // The same tool carried to and fro along x alone lays no dot: the cost of the drag itself, for
+  // comparison.
+  constexpr int bareFrames = 120;
+  for (int i = 0; i < bareFrames; ++i) {
+    b.frame([&] {
+      angle += stepRadians;
+      b.host.driver->run("move " + std::to_string(cx + radius * std::cos(angle)) + "," + std::to_string(cy));
+    });
+  }
+  std::sort(b.frames.begin(), b.frames.end());
+  double bare = b.frames[b.frames.size() / 2];
+  // Laying the first 200 dots takes twenty seconds of play; only the last of it is composed.
+  while (spa->dotCount() < wantedDots - 10) {
+    round();
+    b.host.phone.advance(kFrameMs);
+  }
+  while (spa->dotCount() < wantedDots) b.frame(round);
+  b.frames.clear();
+  b.renders.clear();
+  std::vector<double> areas;
+  for (auto _ : state) {
+    state.SetIterationTime(b.frame(round) / 1000);
+    auto a = b.host.runtime->renderer().stats().lastArea;
+    areas.push_back(a.width * a.height);
+  }
+  b.report(state);
+  std::sort(areas.begin(), areas.end());
+  state.counters["areaPx"] = areas[areas.size() / 2];
+  state.counters["dots"] = spa->dotCount();
+  state.counters["bareDragMs"] = bare;
+}
+
 }  // namespace
 
+BENCHMARK(spaCreamDots)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(240);
 BENCHMARK(photoTurnedFairy)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(240);
 BENCHMARK(titleScreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(120);
 BENCHMARK(dressupBobbing)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(240);

@@ -109,6 +109,9 @@ void decorationScreen::moveLid(bool open) {
 void decorationScreen::removeAllStickers() {
   auto& panel = part("confirmPannel");
   panel.setVisible(true);
+  // Over a saved-picture notice that may still show, which would hide its answers; under the curtain.
+  addChild(panel);
+  addChild(part("transitionAnim"));
   panel.addEventListener(rt::events::tap, rt::Listener(this, &decorationScreen::onConfirmTap));
 }
 

@@ -88,16 +88,16 @@ void decorationScreen::turnControlsOn() {
   part("backBtn").addEventListener(rt::events::tap, rt::Listener(this, &decorationScreen::onModeTap));
 }
 
-// A tap on the bar between its buttons chooses nothing and keeps the selection as it is.
+// Every tap on the bar sounds and lights the button it hit; one on the runner between the buttons lights
+// none of them and leaves the strip with what it holds.
 void decorationScreen::onBarTap(rt::Event& event) {
-  auto& bar = part(barName);
-  for (const auto& child : bar.children()) {
+  FxSound::PlaySound("categorySound", 1);
+  for (const auto& child : part(barName).children()) {
     auto* button = dynamic_cast<rt::Clip*>(child.get());
-    if (!button || !tappedButton(event, button->name())) continue;
-    FxSound::PlaySound("categorySound", 1);
-    selectCategory(publicMethods::getName(button->name()));
-    return;
+    if (button && tappedButton(event, button->name()))
+      return selectCategory(publicMethods::getName(button->name()));
   }
+  selectCategory({});
 }
 
 void decorationScreen::selectCategory(std::string_view category) {
@@ -105,7 +105,7 @@ void decorationScreen::selectCategory(std::string_view category) {
     if (auto* button = dynamic_cast<rt::Clip*>(child.get()))
       button->gotoAndStop(button->name() == category ? selectedFrame : restingFrame);
   }
-  createSlider(category);
+  if (!category.empty()) createSlider(category);
 }
 
 void decorationScreen::clearSlider() {

@@ -57,6 +57,8 @@ class decorationScreen : public rt::Clip {
 
   // The category bar and the item strip.
   void onBarTap(rt::Event& event);
+  // Lights the category's button and fills the strip with its items; an empty one lights none and
+  // keeps the strip.
   void selectCategory(std::string_view category);
   void createSlider(std::string_view category);
   void clearSlider();

@@ -3,13 +3,12 @@
 // the painting in the character's choices for the rest of the run.
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "game/com/data/repository.hpp"
 #include "game/com/pers/create_pers.hpp"
 #include "game/com/screens/dressup_screen.hpp"
-#include "runtime/bitmap.hpp"
+#include "game/com/utils/symbol_picture.hpp"
 #include "runtime/runtime.hpp"
 #include "runtime/tween.hpp"
 
@@ -79,14 +78,8 @@ void dressupScreen::bringOutTool() {
 // The brush paints the swatch's own picture, laid from the holder's origin; beyond the picture its edge
 // colours carry on.
 void dressupScreen::loadBrush(rt::Clip& painting, const std::string& swatchSymbol) {
-  auto swatch = rt::Runtime::current().library().create(swatchSymbol);
-  rt::Rect bounds = swatch->contentBounds();
-  int width = std::max(1, static_cast<int>(std::lround(bounds.width)));
-  int height = std::max(1, static_cast<int>(std::lround(bounds.height)));
-  auto picture = std::make_shared<rt::BitmapData>(width, height, true, 0x00000000);
-  picture->draw(*swatch, rt::Matrix::translation(-bounds.x, -bounds.y));
   painting.graphics().lineStyle(brushThickness);
-  painting.graphics().lineBitmapStyle(picture, {}, false, true);
+  painting.graphics().lineBitmapStyle(symbolPicture(swatchSymbol), {}, false, true);
 }
 
 void dressupScreen::arm(bool on) {

@@ -45,9 +45,12 @@ int elementsCookie::counter(std::string_view key) const {
   return held->get<int>();
 }
 
-void elementsCookie::saveData(const std::string& name, int value) {
+bool elementsCookie::saveData(const std::string& name, int value) {
+  nlohmann::json before = playerCookieData;
   playerCookieData[name] = value;
-  rt::records::write(recordName(), playerCookieData);
+  if (rt::records::write(recordName(), playerCookieData)) return true;
+  playerCookieData = std::move(before);
+  return false;
 }
 
 int elementsCookie::total() const {

@@ -25,8 +25,9 @@ class elementsCookie {
   void setCookies();
   // The counter of a category key; the starting count for a key that has none.
   int counter(std::string_view key) const;
-  // Stores a counter and writes the record at once.
-  void saveData(const std::string& name, int value);
+  // Stores a counter and writes the record at once; false when the device refused the write, which
+  // leaves the counter as it was.
+  bool saveData(const std::string& name, int value);
   // The sum of the counters of all 37 keys.
   int total() const;
 

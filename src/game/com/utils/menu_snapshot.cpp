@@ -36,6 +36,8 @@ const std::vector<PictureRow>& pictureRows() {
       {"playerSelectScreen", "", {"panouPers"}},
       {"cleanupScreen", "", {"bgSlider"}},
       {"spaScreen", "", {"bgSlider"}},
+      {"jacuzziScreen", "", {"bgSlider"}},
+      {"hairScreen", "", {"bgSlider"}},
       {"manicureAnimScreen", "", {"bgSlider"}},
       {"photoScreen", "", {"slider", "recicle", "moreGamesBtn"}},
   };

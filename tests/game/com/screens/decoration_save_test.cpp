@@ -94,6 +94,18 @@ TEST_F(DecorationSave, EverySaveTakesItsPictureAndTheNoticeIsReusedUntilTheLates
   EXPECT_EQ(screen().notice(), nullptr);
 }
 
+// Back to editing while the notice still shows: the bin's question opens over it, answers and all.
+TEST_F(DecorationSave, TheClearAllQuestionOpensOverTheNotice) {
+  tap("saveBtnn");
+  wait(flareMs);
+  ASSERT_NE(screen().notice(), nullptr);
+  tap("backBtn");
+  tap("recicleBtn");
+  ASSERT_TRUE(tap("confirmPannel/yesBtn"));
+  EXPECT_TRUE(pieces().empty());
+  EXPECT_EQ(screen().getChildAt(screen().numChildren() - 1)->name(), "transitionAnim");
+}
+
 TEST_F(DecorationSave, ARefusedPictureIsToldAsNotSaved) {
   host.phone.photos.refuse = true;
   tap("saveBtnn");

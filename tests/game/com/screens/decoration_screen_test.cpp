@@ -55,6 +55,18 @@ TEST_F(DecorationTest, EachKindOfPartIsExchangedAndAtMostOneOfAKindShows) {
   tap("mySlider/bottomTiara3");
   EXPECT_EQ(shownParts(), (Names{"topTiara2", "bottomTiara3", "topGem1"}));
   EXPECT_TRUE(pieces().empty());
+
+  // A tap on the runner between two buttons sounds and lights none of them; the strip stays.
+  Names bands = childNames(strip());
+  rt::Point between = part("butoaneTiara").localToGlobal({255, 0});
+  ASSERT_TRUE(driver().tap(std::to_string(between.x) + "," + std::to_string(between.y)).ok);
+  EXPECT_EQ(plays("categorySound"), 4);
+  for (const auto& button : part("butoaneTiara").children()) {
+    auto* clip = dynamic_cast<rt::Clip*>(button.get());
+    EXPECT_TRUE(!clip || clip->currentFrame() == 1) << clip->name();
+  }
+  wait(1200);
+  EXPECT_EQ(childNames(strip()), bands);
 }
 
 TEST_F(DecorationTest, OnlyATapThatMovedAtMostTenUnitsAcrossChooses) {
@@ -209,6 +221,14 @@ TEST_F(DecorationTest, TheFinishedViewMovesTheWholeTiaraAndEditingPutsItBack) {
   drag("tiara/stickerTiara5", {200, 400});
   EXPECT_EQ(tiara().x(), decorationScreen::editingPlace.x) << "editing moves pieces, not the tiara";
   EXPECT_NEAR(piece->localToGlobal({0, 0}).x, 200, 1);
+}
+
+// The menu's rate button opens the shell's panel here too, rather than doing nothing.
+TEST_F(DecorationTest, TheMenusRateButtonOpensThePanel) {
+  tap("menuBtn/menuBtn");
+  wait(600);
+  tap("menuBtn/rateBtn");
+  EXPECT_NE(controller().rateScreen(), nullptr);
 }
 
 TEST_F(DecorationTest, TheBackKeyReturnsFromTheFinishedViewAndThenLeavesForTheVillage) {

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "dressup_test.hpp"
+#include "face_paint.hpp"
 #include "game/com/pers/create_pers.hpp"
 #include "runtime/bitmap.hpp"
 #include "runtime/library.hpp"
@@ -98,56 +99,6 @@ INSTANTIATE_TEST_SUITE_P(Shapes, StudioArtTest,
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
-
-class FacePaintTest : public DressupTest {
- protected:
-  FacePaintTest() : DressupTest(sim::PlayOptions{}) {}
-
-  rt::Clip* tool(const std::string& category) {
-    for (const auto& child : screen()->children()) {
-      auto* clip = dynamic_cast<rt::Clip*>(child.get());
-      if (clip && clip->symbolName() == category) return clip;
-    }
-    return nullptr;
-  }
-  // A stage point where the holder shows paint: inside the shape that masks it (the middle of its first
-  // part, found from the left), else the middle of the holder.
-  static rt::Point paintSpot(const rt::Clip& holder) {
-    const rt::DisplayObject* shape = holder.mask();
-    rt::Rect extent = *holder.extent();
-    if (!shape) return holder.localToGlobal({extent.width / 2, extent.height / 2});
-    rt::Rect area = shape->getBounds(nullptr);
-    constexpr int steps = 40;
-    for (int i = 1; i < steps; ++i) {
-      double x = area.x + area.width * i / steps;
-      double top = -1, bottom = -1;
-      for (int j = 1; j < steps; ++j) {
-        double y = area.y + area.height * j / steps;
-        if (!shape->hitTestPoint({x, y}, true)) continue;
-        if (top < 0) top = y;
-        bottom = y;
-      }
-      if (top >= 0 && bottom - top > area.height / 4) return {x + area.width / 10, (top + bottom) / 2};
-    }
-    return {area.x + area.width / 2, area.y + area.height / 2};
-  }
-  // Takes the tool from its cup and paints a short line through the spot.
-  void paintAcross(rt::Clip& brush, rt::Point spot_) {
-    auto grip = driver().finder().aim(brush);
-    ASSERT_TRUE(grip.point) << grip.problem;
-    driver().press(spot(*grip.point));
-    driver().move(spot({grip.point->x, grip.point->y + 2}));
-    wait(sim::Driver::frameMs);
-    rt::Point tip = brush.require<rt::DisplayObject>("hitZone").localToGlobal({0, 0});
-    rt::Point finger = stage().pointer();
-    for (double dx : {-12.0, -4.0, 4.0, 12.0}) {
-      driver().move(spot({spot_.x + dx - (tip.x - finger.x), spot_.y - (tip.y - finger.y)}));
-      wait(sim::Driver::frameMs);
-    }
-    driver().release();
-    wait(sim::Driver::frameMs);
-  }
-};
 
 TEST_F(FacePaintTest, PaintLandsOnEveryFaceInTheSwatchsColour) {
   // Each character in turn: lids, lips, cheeks and lash lines, with the first swatch of each.

@@ -11,35 +11,18 @@
 #include <vector>
 
 #include "../../shell/shell_test.hpp"
+#include "fixture_assets.hpp"
 #include "game/com/data/repository.hpp"
 #include "game/com/screens/dressup_screen.hpp"
 #include "game/com/utils/elements_cookie.hpp"
 #include "game/com/utils/pers_cookie.hpp"
 #include "game/document_statics.hpp"
-#include "support/temp_dir.hpp"
 
 namespace brisella {
 
-// The game's assets with the fixture studio in place of the game's art, made once.
+// The game's assets with the fixture studio in place of the game's art.
 inline std::filesystem::path studioFixture() {
-  static sim::TempDir folder("brisella-studio");
-  static bool made = false;
-  if (!made) {
-    namespace fs = std::filesystem;
-    fs::path assets = BRISELLA_ASSETS_DIR;
-    // The art folder is read file by file, so its files are linked one by one.
-    fs::create_directory(folder.path() / "art");
-    auto link = [&](const fs::path& from) {
-      for (auto& file : fs::directory_iterator(from))
-        fs::create_symlink(file.path(), folder.path() / "art" / file.path().filename());
-    };
-    link(assets / "art" / "ui");
-    link(assets / "art" / "effects");
-    link(fs::path(BRISELLA_SOURCE_DIR) / "tests/fixtures/dressup/art");
-    for (auto part : {"sounds", "site"}) fs::create_directory_symlink(assets / part, folder.path() / part);
-    made = true;
-  }
-  return folder.path();
+  return fixtureAssets("tests/fixtures/dressup/art");
 }
 
 inline sim::PlayOptions onFixture(sim::PlayOptions options = {}) {

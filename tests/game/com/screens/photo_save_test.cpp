@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "face_paint.hpp"
 #include "game/com/pers/create_pers.hpp"
+#include "game/com/screens/photo_screen.hpp"
 #include "game/com/utils/save_jpg.hpp"
 #include "photo_test.hpp"
 #include "runtime/bitmap.hpp"
@@ -178,6 +180,50 @@ TEST_F(PhotoTest, PanelsOpenOverTheNoticeAndUnderTheCurtain) {
   EXPECT_GT(screen()->getChildIndex(piece("confirmPannel")), screen()->getChildIndex(*screen()->notice()));
   back();
   EXPECT_EQ(screen()->getChildIndex(*screen()->quitDialog()), screen()->numChildren() - 2);
+}
+
+// Lips painted by a finger in the make-up studio are on the fairy when the photo studio opens, and in
+// the colour of their swatch.
+TEST_F(FacePaintTest, LipsPaintedInTheMakeUpStudioShowInThePhotoStudio) {
+  enter("makeup", 1);
+  open("lips");
+  ASSERT_TRUE(tap("mySlider/lipsA1"));
+  rt::Clip* brush = tool("lips");
+  ASSERT_NE(brush, nullptr);
+  wait(slideMs);
+  rt::Clip& painted = *paintHolder(pers(), "lipsA");
+  rt::Point onFace = paintSpot(painted);
+  rt::Point onLips = painted.globalToLocal(onFace);
+  paintAcross(*brush, onFace);
+  std::size_t strokes = painted.graphics().records().size();
+  ASSERT_GT(strokes, 0u);
+  const auto& pan = *std::get<rt::gfx::LineStyle>(painted.graphics().records().front()).pattern->bitmap;
+  std::uint32_t want = pan.getPixel32(static_cast<int>(onLips.x), static_cast<int>(onLips.y));
+  leaveStudio();
+  ASSERT_NE(controller().village(), nullptr);
+
+  Repository::tutorialAvailable = false;
+  {
+    rt::DeliveryScope scope;
+    controller().destroyVillage();
+    controller().addPhotoScreen();
+  }
+  wait(3000);
+  auto* studio = dynamic_cast<photoScreen*>(driver().finder().find("photoScreen"));
+  ASSERT_NE(studio, nullptr);
+  for (auto toggle : {"pers2Btn", "pers3Btn"}) tap(toggle);  // nothing in front of her face
+  rt::Clip& fairy = studio->require<rt::Container>("stickerHolder").require<rt::Clip>("pers1");
+  rt::Clip& shown = *paintHolder(fairy.require<rt::Clip>("doll"), "lipsA");
+  EXPECT_TRUE(shown.visible());
+  EXPECT_EQ(shown.graphics().records().size(), strokes);
+  rt::BitmapData screenNow(saveJpg::pictureWidth, saveJpg::pictureHeight, false, 0xffffffff);
+  screenNow.draw(*studio);
+  rt::Point at = shown.localToGlobal(onLips);
+  std::uint32_t got = screenNow.getPixel32(static_cast<int>(at.x), static_cast<int>(at.y));
+  for (int shift : {0, 8, 16}) {
+    int a = static_cast<int>(got >> shift & 0xff), b = static_cast<int>(want >> shift & 0xff);
+    EXPECT_LE(std::abs(a - b), 24) << std::hex << got << " " << want;
+  }
 }
 
 }  // namespace

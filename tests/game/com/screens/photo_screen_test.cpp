@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
+#include <SDL_events.h>
+
+#include "desktop/app.hpp"
+#include "desktop/input_translator.hpp"
 #include "photo_test.hpp"
 #include "runtime/tween.hpp"
 
@@ -98,6 +103,46 @@ INSTANTIATE_TEST_SUITE_P(Cases, PhotoGestureTest,
                                            GestureCase{0.9, 1.2, 0, 0.9}, GestureCase{1, 0.8, 90, 0.8},
                                            GestureCase{0.35, 0.8, 10, 0.35}));
 
+// Two fingers on the glass, as the desktop reads them from a touch screen: spread apart they grow the
+// fairy between them, gone round they turn her, and the first finger drags her along meanwhile.
+TEST_F(PhotoTest, TwoFingersOnAFairyGrowAndTurnHer) {
+  enter();
+  desktop::RuntimeInput toGame(*host.runtime);
+  desktop::InputTranslator glass(toGame);
+  const double w = host.phone.screenWidth(), h = host.phone.screenHeight();
+  glass.setWindow(host.phone.screenWidth(), host.phone.screenHeight(), 1);
+  auto finger = [&](Uint32 type, SDL_FingerID id, rt::Point at) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.type = type;
+    e.tfinger.fingerId = id;
+    rt::Point px = driver().finder().toScreen(at);
+    e.tfinger.x = static_cast<float>(px.x / w);
+    e.tfinger.y = static_cast<float>(px.y / h);
+    glass.handle(e, 0);
+  };
+  // Both fingers on her dress, around a point, `apart` from each other at `degrees` from across.
+  rt::Point centre = pers(3).localToGlobal({0, 150});
+  auto place = [&](Uint32 type, double apart, double degrees) {
+    double a = degrees * std::numbers::pi / 180, dx = std::cos(a) * apart / 2, dy = std::sin(a) * apart / 2;
+    finger(type, 1, {centre.x - dx, centre.y - dy});
+    finger(type, 2, {centre.x + dx, centre.y + dy});
+    wait(sim::Driver::frameMs);
+  };
+  double x0 = pers(3).x();
+  place(SDL_FINGERDOWN, 80, 0);
+  for (double apart : {90.0, 105.0, 120.0}) place(SDL_FINGERMOTION, apart, 0);
+  EXPECT_NEAR(pers(3).scaleX(), 0.6 * 1.5, 1e-6);
+  EXPECT_NEAR(pers(3).scaleY(), 0.6 * 1.5, 1e-6);
+  for (double degrees : {10.0, 20.0, 30.0}) place(SDL_FINGERMOTION, 120, degrees);
+  EXPECT_NEAR(pers(3).rotation(), 30, 1e-3);  // touch comes as floats
+  EXPECT_LT(pers(3).x(), x0) << "the first finger went left and took her along";
+  place(SDL_FINGERUP, 120, 30);
+  EXPECT_NEAR(pers(3).scaleX(), 0.9, 1e-6);
+  EXPECT_EQ(pers(2).rotation(), 0);
+  EXPECT_EQ(pers(2).scaleX(), 0.6);
+}
+
 // Stickers come from the strip by a tap that moved at most 10 units along x, go where they are dragged
 // and into the bin, whose lid rises while one hovers over it; the fairies never go in.
 TEST_F(PhotoTest, StickersAreAddedMovedAndBinned) {
@@ -114,6 +159,11 @@ TEST_F(PhotoTest, StickersAreAddedMovedAndBinned) {
     EXPECT_EQ(stickers() - before, added);
   }
   EXPECT_EQ(plays("stickerSound"), 1);
+  // A tap on the band beside the stickers sounds as a tap does, and adds nothing.
+  ASSERT_TRUE(tap(spot(piece("stickerSlider").localToGlobal({112, -56}))));
+  wait(600);
+  EXPECT_EQ(stickers(), 1);
+  EXPECT_EQ(plays("stickerSound"), 2);
   auto* sticker = holder().getChildByName("sticker2");
   ASSERT_NE(sticker, nullptr);
   EXPECT_EQ(sticker->x(), photoScreen::newStickerX);

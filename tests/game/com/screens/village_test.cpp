@@ -137,6 +137,9 @@ TEST_F(VillageTest, TheShopHouseAndMoreGamesAskTheShellAndTheVillageStaysAsItIs)
   ASSERT_TRUE(tap("shopBtn"));
   EXPECT_EQ(shopRequests, 1);
   EXPECT_EQ(plays(houseSound), 1);
+  EXPECT_TRUE(controller().shopOpen());
+  back();  // the shop closes and the village is there again
+  wait(500);
   ASSERT_TRUE(tap("shopBtn"));
   EXPECT_EQ(shopRequests, 2) << "the village still takes taps";
 }

@@ -4,10 +4,10 @@
 
 namespace vesk {
 
-void DataManager::saveData(const std::string& name, const nlohmann::json& value) {
+bool DataManager::saveData(const std::string& name, const nlohmann::json& value) {
   nlohmann::json record = rt::records::read(recordName_);
   record[name] = value;
-  rt::records::write(recordName_, record);  // a refused write is logged by the store; callers expect none
+  return rt::records::write(recordName_, record);  // a refused write is logged by the store
 }
 
 std::optional<nlohmann::json> DataManager::loadData(const std::string& name) const {

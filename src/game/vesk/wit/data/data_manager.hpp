@@ -16,7 +16,8 @@ class DataManager {
 
   const std::string& recordName() const { return recordName_; }
 
-  void saveData(const std::string& name, const nlohmann::json& value);
+  // Whether the device took the write (a refused one leaves the record as it was).
+  bool saveData(const std::string& name, const nlohmann::json& value);
   // The value under the name; nothing when it was never stored (a stored null comes back as null).
   std::optional<nlohmann::json> loadData(const std::string& name) const;
   // Stores the default when the name holds nothing or null; returns what the name now holds.

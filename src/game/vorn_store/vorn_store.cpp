@@ -1,0 +1,124 @@
+#include "game/vorn_store/vorn_store.hpp"
+
+#include "game/com/utils/time_manager.hpp"
+#include "game/vesk/will/screen/screen_manager.hpp"
+#include "game/vesk/wit/time/date_object.hpp"
+#include "game/vorn_store/info_popup.hpp"
+#include "game/vorn_store/roulette/roulette_manager.hpp"
+#include "runtime/log.hpp"
+#include "runtime/runtime.hpp"
+
+namespace brisella {
+namespace {
+
+constexpr double xScale = 0.6;
+constexpr double xInset = 20;  // from the top and right edges of the game area
+
+// Long enough ago that the first pick on a device is always allowed.
+nlohmann::json firstDate() {
+  vesk::DateObject date;
+  date.setDate(0, 0, 0, 4, 5, 2000);
+  return date.toObject();
+}
+
+}  // namespace
+
+VORNStore::VORNStore(int game_width, int game_height, rt::Container& parent, std::string game_id)
+    : gameID(std::move(game_id)),
+      width(game_width),
+      height(game_height),
+      landscape(game_width > game_height),
+      dataManager(recordPrefix + gameID) {
+  dataManager.initData(TimeManager::rewardDateKey, firstDate());
+  structure = rt::make<vesk::Structure>(width, height);
+  structure->dataManager = dataManager;
+  structure->extra = this;
+  addAsChild(parent);
+  rouletteManager = rt::make<RouletteManager>();
+  structure->pillar->correctStageScaleMode();
+}
+
+VORNStore::~VORNStore() = default;
+
+bool VORNStore::ready(const char*) const {
+  if (!isRouletteReady) rt::log("##! Call initialiseRoulette first !");
+  return isRouletteReady;
+}
+
+void VORNStore::initialiseRoulette(std::vector<std::shared_ptr<RouletteObject>> boxes,
+                                   std::shared_ptr<rt::Clip> background,
+                                   std::shared_ptr<rt::Clip> reward_background,
+                                   std::shared_ptr<RoulettePrizePopupContainer> popup_container) {
+  isRouletteReady = true;
+  roulette_array = std::move(boxes);
+  rouletteManager->init(*structure, roulette_array);
+  rouletteManager->background = std::move(background);
+  rouletteManager->reward_background = std::move(reward_background);
+  rouletteManager->popup_container = std::move(popup_container);
+}
+
+void VORNStore::startRoulette() {
+  if (!ready("start")) return;
+  structure->pillar->setVisible(true);
+  rouletteManager->call();
+}
+
+void VORNStore::closeRoulette() {
+  if (!ready("close")) return;
+  rouletteManager->close();
+}
+
+bool VORNStore::isRouletteActive() const {
+  return rouletteManager->isActive;
+}
+
+void VORNStore::addAsChild(rt::Container& parent) {
+  parent.addChild(structure);
+}
+
+void VORNStore::removeAsChild() {
+  if (structure->parent()) structure->parent()->removeChild(*structure);
+}
+
+void VORNStore::hardcodeSizes(int w, int h, double x, double y) {
+  vesk::Core& root = *structure->pillar;
+  root.baseGameWidth = root.gameWidth = w;
+  root.baseGameHeight = root.gameHeight = h;
+  root.setPosition(x, y);
+  root.ratioX = root.ratioY = 1;
+}
+
+void VORNStore::testingRoulette() {
+  rouletteManager->testing = true;
+}
+
+std::shared_ptr<InfoPopup> VORNStore::createInfopopup(RouletteManager& manager, rt::Container& parent,
+                                                      const std::string& text, bool overlay) {
+  auto popup = vesk::Popup::make<InfoPopup>(manager, overlay);
+  popup->init(parent);
+  popup->initialiseText(text, "");
+  return popup;
+}
+
+std::shared_ptr<WaitPopup> VORNStore::createWaitPopup(RouletteManager& manager, rt::Container& parent,
+                                                      const std::string& /*time*/, bool overlay) {
+  auto popup = vesk::Popup::make<WaitPopup>(manager, overlay);
+  popup->init(parent);
+  popup->initialiseText("\n\n", "");
+  return popup;
+}
+
+std::shared_ptr<rt::DisplayObject> VORNStore::createX(RouletteManager& manager) {
+  rt::Library& art = rt::Runtime::current().library();
+  std::shared_ptr<rt::DisplayObject> mark =
+      art.has(x_mark_class) ? std::static_pointer_cast<rt::DisplayObject>(art.create(x_mark_class))
+                            : rt::make<rt::Clip>();
+  mark->setScale(xScale);
+  mark->setMouseEnabled(false);  // a press on it is a press on the dimmed area
+  if (auto* clip = dynamic_cast<rt::Container*>(mark.get())) clip->setMouseChildren(false);
+  const vesk::Core& root = *manager.structure->pillar;
+  mark->setPosition(root.gameWidth / 2.0 - mark->width() - xInset, xInset - root.gameHeight / 2.0);
+  return mark;
+}
+
+}  // namespace brisella
