@@ -45,16 +45,20 @@ void codeIgniter::setUp() {
 void codeIgniter::initMyAd() {
   rt::Stage& stage = *Repository::STAGE_REF;
   myVorn = std::make_shared<CrossPromotion>(stage, Repository::GAME_ID, CrossPromotion::xml_plenkr2());
-  // Both views are built for the visible area, so they start at its left edge.
+  // Both views are built for the visible area, so they start at its left edge, and at its top edge so
+  // that the dimmer of a taller screen reaches from its top to its bottom.
   double toVisibleLeft = std::abs(Repository::GAME_WIDTH - DocumentStatics::wr) / 2;
+  double toVisibleTop = DocumentStatics::topShift();
   if (Repository::ads) {
     myVorn->preloadInterstitial(DocumentStatics::wr, DocumentStatics::hr);
-    myVorn->interstitial->setX(myVorn->interstitial->x() - toVisibleLeft);
+    myVorn->interstitial->setPosition(myVorn->interstitial->x() - toVisibleLeft,
+                                      myVorn->interstitial->y() - toVisibleTop);
     myVorn->interstitial->addEventListener(CrossPromotion::EVENT_CLOSE,
                                            rt::Listener(this, &codeIgniter::onInterstitialClosed));
   }
   myVorn->preloadMoreGames(DocumentStatics::wr, DocumentStatics::hr);
-  myVorn->moreGames->setX(myVorn->moreGames->x() - toVisibleLeft);
+  myVorn->moreGames->setPosition(myVorn->moreGames->x() - toVisibleLeft,
+                                 myVorn->moreGames->y() - toVisibleTop);
   myVorn->moreGames->addEventListener(CrossPromotion::EVENT_CLOSE,
                                       rt::Listener(this, &codeIgniter::onMoreGamesClosed));
 }

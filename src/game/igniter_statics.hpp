@@ -8,7 +8,10 @@
 
 namespace brisella {
 
+namespace more_games {
 class CrossPromotion;
+}
+using more_games::CrossPromotion;
 class TrackManager;
 class shopScreen;
 class catcherGame;

@@ -110,6 +110,7 @@ GameHost::GameHost(PlayOptions options)
       phone(phoneOptions(options, dataDir_)),
       site(brisella::Settings::fromBuild().site, options.assets / "site", "dailyreward/date_v2.php",
            [this] { return phone.localTime(); }) {
+  phone.apps.apps = options.installedApps;
   brisella::Settings settings = brisella::Settings::fromBuild();
   settings.ads = options.ads;
   settings.tracking = options.tracking;
@@ -118,9 +119,12 @@ GameHost::GameHost(PlayOptions options)
     realHttp = std::make_unique<desktop::CurlHttp>(nullptr);
     phone.setHttp(realHttp.get(), [this] { realHttp->poll(); });
   } else {
-    phone.web.handler = [this, houseAds = options.houseAds](const std::string& url) {
+    phone.web.handler = [this, houseAds = options.houseAds,
+                         promotion = options.promotion](const std::string& url) {
       if (!houseAds && url.find(adConfigFolder) != std::string::npos)
         return SimHttp::failure(404, "no ad configuration here");
+      if (!promotion && url.find("/moregames/") != std::string::npos)
+        return SimHttp::failure(404, "not found");
       auto reply = site.answer(url);
       return reply ? *reply : SimHttp::failure(0, "no such host: " + url);
     };

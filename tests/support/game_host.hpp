@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "desktop/bundled_site.hpp"
 #include "desktop/curl_http.hpp"
@@ -28,6 +29,10 @@ struct PlayOptions {
   // The bundled site answers the ad configuration; without it the game plays as if the ad server
   // never answered, for tests of screens that are not about ads.
   bool houseAds = true;
+  // The bundled site serves the promotion of other games, so the card opens over the title and the
+  // more-games panel is ready. Most screen tests play without it: the site then has no promotion.
+  bool promotion = false;
+  std::vector<std::string> installedApps{};  // the apps the phone lists as installed
   std::filesystem::path assets = BRISELLA_ASSETS_DIR;
 };
 

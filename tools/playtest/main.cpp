@@ -54,6 +54,8 @@ bool parseOptions(int argc, char** argv, sim::PlayOptions& options) {
       options.tracking = false;
     } else if (arg == "--offline") {
       options.offline = true;
+    } else if (arg == "--no-promotion") {
+      options.promotion = false;
     } else {
       return false;
     }
@@ -65,6 +67,7 @@ bool parseOptions(int argc, char** argv, sim::PlayOptions& options) {
 
 int main(int argc, char** argv) {
   sim::PlayOptions options;
+  options.promotion = true;  // the game as it ships shows the promotion of other games
   if (!parseOptions(argc, argv, options)) {
     std::fprintf(stderr, "%s\n", usage);
     return 2;

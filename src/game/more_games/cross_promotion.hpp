@@ -1,84 +1,85 @@
 #pragma once
-// CrossPromotion: the maker's promotion of its other games, with a full-screen image card
-// (`interstitial`) and a more-games panel (`moreGames`). The shell owns the one object (myVorn).
-//
-// This is its stand-in until the promotion module comes: it behaves as the real one does while the
-// configuration server never answers. Both views exist and can be placed, listened to and closed at
-// once, neither ever becomes ready, and showing them does nothing.
+// CrossPromotion: the one entry to the promotion of the maker's other games. It makes and owns the
+// full-screen card (`interstitial`) and the more-games panel (`moreGames`), the module-wide services
+// that every part reaches through its statics, and the network watch the panels wait on. The shell
+// makes one at start and keeps it for the whole run (myVorn).
 
+#include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 
-#include "runtime/display.hpp"
+#include "game/more_games/interstitial.hpp"
+#include "game/more_games/module_services.hpp"
+#include "game/more_games/more_games_panel.hpp"
 
 namespace rt {
 class Stage;
+class Container;
+}  // namespace rt
+namespace vesk {
+class Structure;
 }
 
 namespace brisella {
-
-// What the two views share: sized by a preload, never ready, and closed by an animation that ends with
-// EVENT_CLOSE once the view has left its parent.
-class PromotionView : public rt::Container {
- public:
-  explicit PromotionView(double closeMs) : closeMs_(closeMs) {}
-  bool isReady() const { return false; }
-  bool sized() const { return sized_; }
-  void size(double /*width*/, double /*height*/) { sized_ = true; }
-  virtual void close();
-
- private:
-  double closeMs_;
-  bool sized_ = false;
-};
-
-class InterstitialCard : public PromotionView {
- public:
-  static constexpr double closeMs = 250;  // the card shrinks for this long
-  InterstitialCard() : PromotionView(closeMs) {}
-  // Opens a card on the parent when one is ready; none ever is.
-  void showR(rt::Container& /*parent*/) {}
-  // Closing a card that was never sized (ads off) is an error, as for the real card.
-  void close() override;
-};
-
-class MoreGamesPanel : public PromotionView {
- public:
-  static constexpr double closeMs = 200;  // the panel shrinks for this long
-  MoreGamesPanel() : PromotionView(closeMs) {}
-};
+namespace more_games {
 
 class CrossPromotion {
  public:
-  static inline const std::string EVENT_CLOSE = "event_close";
-  // The version-2 promotion configuration, on the maker's server.
-  static std::string xml_plenkr2();
+  static constexpr const char* version = "1.5";
+  static constexpr const char* EVENT_LOADED = "event_loaded";
+  static constexpr const char* EVENT_CLOSE = "event_close";
+  static constexpr const char* EVENT_AVAILABLE = "event_available";
+  // The module's own analytics property, apart from the game's.
+  static constexpr const char* TRACK_ID = "BR-2651-12";
 
-  CrossPromotion(rt::Stage& stage, std::string gameName, std::string configUrl);
+  static inline std::shared_ptr<Z_Assets> assets;
+  static inline std::shared_ptr<APKManager> apk;
+  static inline std::shared_ptr<TrackManager> tracker;
+
+  // Configuration addresses on the maker's servers; the game uses xml_plenkr2.
+  static std::string xml_google();
+  static std::string xml_amazon();
+  static std::string xml_test();
+  static std::string xml_plenkr();
+  static std::string xml_plenkr2();
+  static std::string xml_dolvane();
+
+  // The version part of a picture's address ("promo-1.2.png" gives "-12"), for tracking texts.
+  static std::string getVersion(const std::string& url);
+
+  CrossPromotion(rt::Stage& stage, std::string currentGameName = "", std::string xml_path = "");
   ~CrossPromotion();
   CrossPromotion(const CrossPromotion&) = delete;
   CrossPromotion& operator=(const CrossPromotion&) = delete;
 
-  void preloadInterstitial(double width, double height);
-  void preloadMoreGames(double width, double height);
-  // Opens the panel on the parent when it is ready and says whether it did; it never is.
+  void preloadMoreGames(double width, double height, bool show = false, rt::Container* parent = nullptr);
+  void preloadInterstitial(double width, double height, bool show = false, rt::Container* parent = nullptr,
+                           int index = 0);
   bool showMoreGames(rt::Container& parent);
+  bool showInterstitial(rt::Container& parent, int index);
+  void closeMoreGames();
+  void destroyMoreGames();
+  void closeInterstitial();
+  void destoryInterstitial();
+  void fakeLoaderInterstitial(rt::Container& parent, std::function<void()> end_function, double time = 4);
 
-  const std::string& gameName() const { return gameName_; }
-  const std::string& configUrl() const { return configUrl_; }
-  bool interstitialRequested() const { return interstitialRequested_; }
-  bool moreGamesRequested() const { return moreGamesRequested_; }
+  // Every tracking label of the module.
+  std::string label() const { return "From:" + currentGameName; }
 
-  std::shared_ptr<InterstitialCard> interstitial;
-  std::shared_ptr<MoreGamesPanel> moreGames;
+  std::shared_ptr<Interstitial> interstitial;
+  std::shared_ptr<MoreGames> moreGames;
+  std::shared_ptr<vesk::Structure> structure;
+  std::unique_ptr<FakeLoader> fake_loader;
+  std::string currentGameName;
+  bool has_faked = false;
 
  private:
-  std::string gameName_;
-  std::string configUrl_;
-  std::shared_ptr<rt::Container> holder_;  // the module's own layer on the stage
-  bool interstitialRequested_ = false;
-  bool moreGamesRequested_ = false;
+  // Keeps the waiting calls of the preloads from outliving the facade.
+  std::shared_ptr<rt::Object> life_;
 };
+
+}  // namespace more_games
+
+using more_games::CrossPromotion;
 
 }  // namespace brisella

@@ -118,7 +118,7 @@ TEST_F(BackKeyTest, OpenPanelsCloseFirstAndBringTheBannerBack) {
   Repository::showMG = true;
   back();
   EXPECT_TRUE(Repository::showMG);
-  wait(MoreGamesPanel::closeMs + 50);
+  wait(more_games::MoreGames::closeMs + 50);
   EXPECT_FALSE(Repository::showMG);
   EXPECT_EQ(bannerRequests(), banners + 2);
   // On the title screen the quit dialog opens above the panel instead.

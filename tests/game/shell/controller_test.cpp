@@ -43,8 +43,8 @@ TEST_F(ControllerTest, ThePromotionViewsStartAtTheVisibleLeftEdge) {
   ASSERT_TRUE(IgniterStatics::myVorn);
   EXPECT_DOUBLE_EQ(IgniterStatics::myVorn->interstitial->x(), -120);
   EXPECT_DOUBLE_EQ(IgniterStatics::myVorn->moreGames->x(), -120);
-  EXPECT_TRUE(IgniterStatics::myVorn->interstitialRequested());
-  EXPECT_EQ(IgniterStatics::myVorn->configUrl(), CrossPromotion::xml_plenkr2());
+  EXPECT_EQ(IgniterStatics::myVorn->interstitial->xml_link, CrossPromotion::xml_plenkr2());
+  EXPECT_EQ(IgniterStatics::myVorn->moreGames->xml_link, CrossPromotion::xml_plenkr2());
 }
 
 TEST_F(ControllerTest, AScreenAskedForTwiceComesOnceAndGoesOnce) {
@@ -88,12 +88,14 @@ TEST_F(ControllerTest, TheBackgroundStopsFramesAndSoundAndTheForegroundRestoresT
 
 class NoAdsControllerTest : public ShellTest {
  protected:
-  NoAdsControllerTest() : ShellTest({.ads = false}) {}
+  NoAdsControllerTest() : ShellTest({.ads = false, .promotion = true}) {}
 };
 
 TEST_F(NoAdsControllerTest, WithAdsOffOnlyTheMoreGamesPanelIsPreparedAndNoBannerIsAskedFor) {
-  EXPECT_FALSE(IgniterStatics::myVorn->interstitialRequested());
-  EXPECT_TRUE(IgniterStatics::myVorn->moreGamesRequested());
+  constexpr double loading = 3000;  // the bundled site answers at once; the pictures decode in turns
+  wait(loading);
+  EXPECT_TRUE(IgniterStatics::myVorn->moreGames->isReady());
+  EXPECT_EQ(IgniterStatics::myVorn->interstitial->length(), 0) << "the card never asked for its list";
   controller().titleScreen()->dispatch("addRateScreen");
   driver().tap("rateScreen/noBtn");
   EXPECT_EQ(DocumentStatics::myAds->bannerRequests(), 0);

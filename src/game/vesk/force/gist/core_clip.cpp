@@ -1,72 +1,8 @@
 #include "game/vesk/force/gist/core_clip.hpp"
 
-#include <algorithm>
-#include <exception>
-
-#include "runtime/log.hpp"
-
 namespace vesk {
 
 CoreClip::CoreClip() = default;
-
-void CoreClip::addEventListener(std::string_view type, rt::Listener listener, bool useCapture, int priority) {
-  addEventListener(type, std::move(listener), useCapture, priority, false);
-}
-
-void CoreClip::addEventListener(std::string_view type, rt::Listener listener, bool useCapture, int priority,
-                                bool weak) {
-  rt::Clip::addEventListener(type, listener, useCapture, priority);
-  // Recorded on every call, also when the runtime ignored a repeat.
-  enlistEvent(*this, type, std::move(listener), useCapture, priority, weak);
-}
-
-void CoreClip::removeEventListener(std::string_view type, const rt::Listener& listener, bool useCapture) {
-  rt::Clip::removeEventListener(type, listener, useCapture);
-  auto found = std::find_if(eventList.begin(), eventList.end(), [&](const EventBase& e) {
-    return e.type == type && e.useCapture == useCapture && e.listener.sameAs(listener);
-  });
-  if (found != eventList.end()) eventList.erase(found);
-}
-
-void CoreClip::enlistEvent(rt::EventDispatcher& target, std::string_view type, rt::Listener listener,
-                           bool useCapture, int priority, bool weak) {
-  EventBase record;
-  record.init(target, std::string(type), std::move(listener), useCapture, priority, weak);
-  eventList.push_back(std::move(record));
-}
-
-void CoreClip::removeAllEventListeners() {
-  std::vector<EventBase> records = eventList;  // removing from ourselves edits the list
-  for (const EventBase& record : records) {
-    rt::EventDispatcher* target = record.liveTarget();
-    if (!target) continue;
-    try {
-      if (target == this) {
-        removeEventListener(record.type, record.listener, record.useCapture);
-      } else {
-        target->removeEventListener(record.type, record.listener, record.useCapture);
-      }
-    } catch (const std::exception& error) {
-      rt::log("Ignore this error:{}", error.what());
-    }
-  }
-  eventList.clear();
-}
-
-void CoreClip::clearChildren() {
-  while (numChildren() > 0) {
-    rt::DisplayObject* child = getChildAt(0);
-    if (auto* core = dynamic_cast<CoreClip*>(child)) core->removeAllEventListeners();
-    if (child->parent() == this) removeChild(*child);
-  }
-}
-
-void CoreClip::clearChildrenEvents() {
-  auto kids = children();
-  for (auto& child : kids) {
-    if (auto* core = dynamic_cast<CoreClip*>(child.get())) core->removeAllEventListeners();
-  }
-}
 
 void CoreClip::destroy() {
   removeAllEventListeners();

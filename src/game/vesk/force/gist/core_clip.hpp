@@ -6,29 +6,15 @@
 #include <vector>
 
 #include "game/vesk/force/base/event_base.hpp"
+#include "game/vesk/force/gist/recorded_clip.hpp"
 #include "game/vesk/wit/i_core_clip.hpp"
-#include "runtime/clip.hpp"
 
 namespace vesk {
 
-class CoreClip : public rt::Clip, public ICoreClip {
+class CoreClip : public RecordedClip<EventBase>, public ICoreClip {
  public:
   CoreClip();
 
-  std::vector<EventBase> eventList;
-
-  void addEventListener(std::string_view type, rt::Listener listener, bool useCapture = false,
-                        int priority = 0) override;
-  void addEventListener(std::string_view type, rt::Listener listener, bool useCapture, int priority,
-                        bool weak);
-  void removeEventListener(std::string_view type, const rt::Listener& listener,
-                           bool useCapture = false) override;
-  // Records a listener that the caller placed on another object itself; registers nothing.
-  void enlistEvent(rt::EventDispatcher& target, std::string_view type, rt::Listener listener,
-                   bool useCapture = false, int priority = 0, bool weak = false);
-  void removeAllEventListeners();
-  void clearChildren();
-  void clearChildrenEvents();
   virtual void destroy();
 
   void setTouch(bool flag) override;
