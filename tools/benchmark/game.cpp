@@ -37,6 +37,7 @@ struct GameBench {
     sim::PlayOptions o;
     o.width = kWidth;
     o.height = kHeight;
+    o.houseAds = false;  // what is measured is the screens, not an interstitial over them
     return o;
   }
   // Runs driver commands, failing the benchmark on the first that fails.
