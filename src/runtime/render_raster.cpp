@@ -103,22 +103,9 @@ constexpr int kLeastRows = 16;
 // Paints the next rows of a large drawing that came to rest, as many as the frame's budget allows; the
 // finished raster, once its last rows are in.
 RasterPtr paintInBands(FrameContext& f, const Drawable& d, double sx, double sy, const Pixels& at) {
-  auto& pending = *f.pending;
-  auto it = std::find_if(pending.begin(), pending.end(),
-                         [&](const PendingRaster& p) { return p.source == d.source; });
-  if (it != pending.end() && (it->version != d.version || it->raster->sx != sx || it->raster->sy != sy ||
-                              it->raster->x0 != at.x0 || it->raster->y0 != at.y0 ||
-                              it->raster->width != at.x1 - at.x0 || it->raster->height != at.y1 - at.y0)) {
-    pending.erase(it);  // the drawing changed, or its size did, before it was done
-    it = pending.end();
-  }
-  if (it == pending.end()) {
-    auto r = std::make_shared<Raster>(at.x0, at.y0, at.x1 - at.x0, at.y1 - at.y0, sx, sy);
-    if (cairo_surface_status(r->surface) != CAIRO_STATUS_SUCCESS) return nullptr;
-    pending.push_back({d.source, d.version, std::move(r), 0});
-    it = std::prev(pending.end());
-  }
-  it->touched = true;
+  PendingRaster* it =
+      pendingRaster(*f.pending, d.source, d.version, at.x0, at.y0, at.x1 - at.x0, at.y1 - at.y0, sx, sy);
+  if (!it) return nullptr;
   Raster& r = *it->raster;
   int rows = std::max(kLeastRows, static_cast<int>(f.rasterBudget / r.width));
   int to = std::min(r.height, it->rowsPainted + rows);
@@ -127,7 +114,7 @@ RasterPtr paintInBands(FrameContext& f, const Drawable& d, double sx, double sy,
   it->rowsPainted = to;
   if (to < r.height) return nullptr;
   RasterPtr done = std::move(it->raster);
-  pending.erase(it);
+  std::erase_if(*f.pending, [](const PendingRaster& p) { return !p.raster; });
   done->findOpaqueArea();
   ++f.stats.rasterised;
   return done;
@@ -232,6 +219,25 @@ void emitRaster(FrameContext& f, const RasterPtr& r, const Matrix& m, double alp
 }
 
 }  // namespace
+
+PendingRaster* pendingRaster(std::vector<PendingRaster>& pending, SourceKey source, std::uint64_t version,
+                             int x0, int y0, int width, int height, double sx, double sy) {
+  auto it = std::find_if(pending.begin(), pending.end(),
+                         [&](const PendingRaster& p) { return p.source == source; });
+  if (it != pending.end()) {
+    const Raster& r = *it->raster;
+    if (it->version == version && r.x0 == x0 && r.y0 == y0 && r.width == width && r.height == height &&
+        r.sx == sx && r.sy == sy) {
+      it->touched = true;
+      return &*it;
+    }
+    pending.erase(it);  // the drawing changed, or its size did, before it was done
+  }
+  auto r = std::make_shared<Raster>(x0, y0, width, height, sx, sy);
+  if (cairo_surface_status(r->surface) != CAIRO_STATUS_SUCCESS) return nullptr;
+  pending.push_back({source, version, std::move(r), 0});
+  return &pending.back();
+}
 
 void drawCached(FrameContext& f, const Drawable& d, DisplayObject& owner, const Matrix& m, double alpha) {
   if (d.bounds.empty()) return;

@@ -31,6 +31,11 @@ struct PendingRaster {
   bool touched = true;  // wanted by the frame being recorded; what no frame wants any more is dropped
 };
 
+// The raster in progress for this source, begun afresh (and empty) when none is, or when the one there
+// was begun for another version, scale or place; null when no surface can be made. Marks it wanted.
+PendingRaster* pendingRaster(std::vector<PendingRaster>& pending, SourceKey source, std::uint64_t version,
+                             int x0, int y0, int width, int height, double sx, double sy);
+
 // What the walk of one frame (or capture) draws with and learns.
 struct FrameContext {
   FrameContext(RasterCache& cache, RenderStats& stats, Steps* steps, Rect clip, double maxWholePixels)

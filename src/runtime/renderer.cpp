@@ -255,27 +255,6 @@ class Walk {
 
   static Matrix linearPart(const Matrix& m) { return {m.a, m.b, m.c, m.d, 0, 0}; }
 
-  // The layer in progress for this container, begun afresh when its content, size or place changed.
-  PendingRaster* pendingLayer(SourceKey key, std::uint64_t signature, int x0, int y0, int width, int height,
-                              double sx, double sy) {
-    auto& pending = *f_.pending;
-    auto it =
-        std::find_if(pending.begin(), pending.end(), [&](const PendingRaster& p) { return p.source == key; });
-    if (it != pending.end()) {
-      const Raster& r = *it->raster;
-      if (it->version == signature && r.x0 == x0 && r.y0 == y0 && r.width == width && r.height == height &&
-          r.sx == sx && r.sy == sy) {
-        it->touched = true;
-        return &*it;
-      }
-      pending.erase(it);
-    }
-    auto r = std::make_shared<Raster>(x0, y0, width, height, sx, sy);
-    if (cairo_surface_status(r->surface) != CAIRO_STATUS_SUCCESS) return nullptr;
-    pending.push_back({key, signature, std::move(r), 0});
-    return &pending.back();
-  }
-
   // Composes the subtree under `shape` (its scale, and its turn for a turned layer) into a raster
   // holding all of it.
   RasterPtr makeLayer(Container& box, const Matrix& shape, SourceKey key, double sx, double sy,
@@ -287,7 +266,7 @@ class Walk {
     int x1 = static_cast<int>(std::ceil(shaped.right())) + 1,
         y1 = static_cast<int>(std::ceil(shaped.bottom())) + 1;
     if (double(x1 - x0) * double(y1 - y0) > f_.maxWholePixels) return nullptr;
-    PendingRaster* partial = pendingLayer(key, signature, x0, y0, x1 - x0, y1 - y0, sx, sy);
+    PendingRaster* partial = pendingRaster(*f_.pending, key, signature, x0, y0, x1 - x0, y1 - y0, sx, sy);
     if (!partial) return nullptr;
     RasterPtr r = partial->raster;
     Steps steps;
