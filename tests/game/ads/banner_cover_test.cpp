@@ -1,0 +1,95 @@
+// The house banner over the real screens: while it shows, no control that a child needs lies in the
+// strip at the top of the screen that it takes, on the phone and on the tablet shape. Screens are made
+// as the village makes them.
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "../shell/shell_test.hpp"
+#include "game/com/data/repository.hpp"
+#include "support/banner_cover.hpp"
+
+namespace brisella {
+namespace {
+
+struct Shape {
+  int width, height;
+};
+void PrintTo(const Shape& shape, std::ostream* out) {
+  *out << shape.width << "x" << shape.height;
+}
+
+struct Screen {
+  const char* name;
+  std::function<void(codeIgniter&)> open;
+};
+void PrintTo(const Screen& screen, std::ostream* out) {
+  *out << screen.name;
+}
+
+class BannerCoverTest : public ShellTest, public ::testing::WithParamInterface<std::tuple<Shape, Screen>> {
+ protected:
+  static constexpr double titleBannerMs = 6000;  // the title asks for the banner after five seconds
+  static constexpr double arrivalMs = 4500;      // the curtain opens and the screen's parts come in
+  static constexpr double closeMs = 1500;        // a full-screen ad goes
+
+  static sim::PlayOptions shaped() {
+    sim::PlayOptions options;
+    options.width = std::get<0>(GetParam()).width;
+    options.height = std::get<0>(GetParam()).height;
+    return options;
+  }
+  BannerCoverTest() : ShellTest(shaped()) { wait(titleBannerMs); }
+
+  // The full-screen ad that the village's arrival brings, closed at once as a child would.
+  void closeInterstitial() {
+    if (driver().finder().find("customAdInterstitial/closeBtn")) driver().tap("customAdInterstitial/closeBtn");
+    wait(closeMs);
+  }
+};
+
+void leaveTitle(codeIgniter& shell) {
+  shell.destroyIntro();
+}
+
+const Screen screens[] = {
+    {"title", [](codeIgniter&) {}},
+    {"village", [](codeIgniter& s) { leaveTitle(s), s.addVillage(); }},
+    {"characterSelect", [](codeIgniter& s) { leaveTitle(s), s.addPlayerSelect(); }},
+    {"dressup", [](codeIgniter& s) { Repository::SCREEN_TYPE = "dressup", leaveTitle(s), s.addDressupScreen(); }},
+    {"makeup", [](codeIgniter& s) { Repository::SCREEN_TYPE = "makeup", leaveTitle(s), s.addDressupScreen(); }},
+    {"photo", [](codeIgniter& s) { Repository::tutorialAvailable = false, leaveTitle(s), s.addPhotoScreen(); }},
+    {"tiara", [](codeIgniter& s) { leaveTitle(s), s.addDecorationScreen(); }},
+    {"spa", [](codeIgniter& s) { leaveTitle(s), s.addSpaScreen(); }},
+    {"jacuzzi", [](codeIgniter& s) { leaveTitle(s), s.addJacuzziScreen(); }},
+    {"cleanup", [](codeIgniter& s) { leaveTitle(s), s.addCleanupScreen(); }},
+    {"hair", [](codeIgniter& s) { leaveTitle(s), s.addHairScreen(); }},
+    {"manicure", [](codeIgniter& s) { leaveTitle(s), s.addManicureAnimScreen(); }},
+    {"nails", [](codeIgniter& s) { leaveTitle(s), s.addManicureScreen(); }},
+    {"memory", [](codeIgniter& s) { Repository::showMemoTutorial = false, leaveTitle(s), s.addMemoryGame(); }},
+    {"quiz", [](codeIgniter& s) { leaveTitle(s), s.addMiniGameScreen(); }},
+};
+
+TEST_P(BannerCoverTest, NoControlLiesUnderTheBannerWhileItShows) {
+  std::get<1>(GetParam()).open(controller());
+  wait(arrivalMs);
+  closeInterstitial();
+  ASSERT_TRUE(sim::bannerStrip(*host.runtime)) << "the banner shows over the screen";
+  for (const sim::CoveredControl& control : sim::controlsUnderBanner(*host.runtime)) {
+    ADD_FAILURE() << control.path << " at y " << control.bounds.y << ": " << control.covered << " of "
+                  << control.painted << " points under the banner";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BannerCoverTest,
+                         ::testing::Combine(::testing::Values(Shape{720, 1280}, Shape{768, 1024}),
+                                            ::testing::ValuesIn(screens)),
+                         [](const auto& info) {
+                           const Shape& shape = std::get<0>(info.param);
+                           return std::string(std::get<1>(info.param).name) + "_" +
+                                  std::to_string(shape.width) + "x" + std::to_string(shape.height);
+                         });
+
+}  // namespace
+}  // namespace brisella
