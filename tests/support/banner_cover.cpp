@@ -105,8 +105,8 @@ std::optional<rt::Rect> bannerStrip(rt::Runtime& runtime) {
   if (!banner) return std::nullopt;
   rt::Stage& stage = runtime.stage();
   rt::Rect visible = visibleArea(stage);
-  double ratio = std::min(stage.fullScreenWidth() / stage.stageWidth(),
-                          stage.fullScreenHeight() / stage.stageHeight());
+  double ratio =
+      std::min(stage.fullScreenWidth() / stage.stageWidth(), stage.fullScreenHeight() / stage.stageHeight());
   double height = stage.fullScreenHeight() / bannerRatioPortrait / ratio;
   rt::Rect picture = banner->getBounds(nullptr);
   return rt::Rect{visible.x, visible.y, visible.width, std::max(height, picture.bottom() - visible.y)};

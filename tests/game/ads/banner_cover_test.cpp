@@ -33,6 +33,7 @@ class BannerCoverTest : public ShellTest, public ::testing::WithParamInterface<s
   static constexpr double titleBannerMs = 6000;  // the title asks for the banner after five seconds
   static constexpr double arrivalMs = 4500;      // the curtain opens and the screen's parts come in
   static constexpr double closeMs = 1500;        // a full-screen ad goes
+  static constexpr double menuMs = 1000;         // the menu's buttons come out
 
   static sim::PlayOptions shaped() {
     sim::PlayOptions options;
@@ -44,7 +45,8 @@ class BannerCoverTest : public ShellTest, public ::testing::WithParamInterface<s
 
   // The full-screen ad that the village's arrival brings, closed at once as a child would.
   void closeInterstitial() {
-    if (driver().finder().find("customAdInterstitial/closeBtn")) driver().tap("customAdInterstitial/closeBtn");
+    if (driver().finder().find("customAdInterstitial/closeBtn"))
+      driver().tap("customAdInterstitial/closeBtn");
     wait(closeMs);
   }
 };
@@ -57,9 +59,12 @@ const Screen screens[] = {
     {"title", [](codeIgniter&) {}},
     {"village", [](codeIgniter& s) { leaveTitle(s), s.addVillage(); }},
     {"characterSelect", [](codeIgniter& s) { leaveTitle(s), s.addPlayerSelect(); }},
-    {"dressup", [](codeIgniter& s) { Repository::SCREEN_TYPE = "dressup", leaveTitle(s), s.addDressupScreen(); }},
-    {"makeup", [](codeIgniter& s) { Repository::SCREEN_TYPE = "makeup", leaveTitle(s), s.addDressupScreen(); }},
-    {"photo", [](codeIgniter& s) { Repository::tutorialAvailable = false, leaveTitle(s), s.addPhotoScreen(); }},
+    {"dressup",
+     [](codeIgniter& s) { Repository::SCREEN_TYPE = "dressup", leaveTitle(s), s.addDressupScreen(); }},
+    {"makeup",
+     [](codeIgniter& s) { Repository::SCREEN_TYPE = "makeup", leaveTitle(s), s.addDressupScreen(); }},
+    {"photo",
+     [](codeIgniter& s) { Repository::tutorialAvailable = false, leaveTitle(s), s.addPhotoScreen(); }},
     {"tiara", [](codeIgniter& s) { leaveTitle(s), s.addDecorationScreen(); }},
     {"spa", [](codeIgniter& s) { leaveTitle(s), s.addSpaScreen(); }},
     {"jacuzzi", [](codeIgniter& s) { leaveTitle(s), s.addJacuzziScreen(); }},
@@ -67,7 +72,8 @@ const Screen screens[] = {
     {"hair", [](codeIgniter& s) { leaveTitle(s), s.addHairScreen(); }},
     {"manicure", [](codeIgniter& s) { leaveTitle(s), s.addManicureAnimScreen(); }},
     {"nails", [](codeIgniter& s) { leaveTitle(s), s.addManicureScreen(); }},
-    {"memory", [](codeIgniter& s) { Repository::showMemoTutorial = false, leaveTitle(s), s.addMemoryGame(); }},
+    {"memory",
+     [](codeIgniter& s) { Repository::showMemoTutorial = false, leaveTitle(s), s.addMemoryGame(); }},
     {"quiz", [](codeIgniter& s) { leaveTitle(s), s.addMiniGameScreen(); }},
 };
 
@@ -75,10 +81,18 @@ TEST_P(BannerCoverTest, NoControlLiesUnderTheBannerWhileItShows) {
   std::get<1>(GetParam()).open(controller());
   wait(arrivalMs);
   closeInterstitial();
-  ASSERT_TRUE(sim::bannerStrip(*host.runtime)) << "the banner shows over the screen";
-  for (const sim::CoveredControl& control : sim::controlsUnderBanner(*host.runtime)) {
-    ADD_FAILURE() << control.path << " at y " << control.bounds.y << ": " << control.covered << " of "
-                  << control.painted << " points under the banner";
+  auto check = [&](const char* state) {
+    ASSERT_TRUE(sim::bannerStrip(*host.runtime)) << "the banner shows over the screen, " << state;
+    for (const sim::CoveredControl& control : sim::controlsUnderBanner(*host.runtime)) {
+      ADD_FAILURE() << state << ": " << control.path << " at y " << control.bounds.y << ", "
+                    << control.covered << " of " << control.painted << " points under the banner";
+    }
+  };
+  check("as the screen comes");
+  // The menu's buttons come out of its button when it opens.
+  if (driver().finder().find("menuBtn/menuBtn") && driver().tap("menuBtn/menuBtn").ok) {
+    wait(menuMs);
+    check("with the menu open");
   }
 }
 
