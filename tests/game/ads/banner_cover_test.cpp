@@ -96,6 +96,80 @@ TEST_P(BannerCoverTest, NoControlLiesUnderTheBannerWhileItShows) {
   }
 }
 
+// Stickers of the photo studio and pieces of the tiara go where the finger lets them go, but not under
+// the banner, where no finger could take them again; without ads they stay where they were let go.
+struct Drop {
+  const char* name;
+  const Screen& screen;
+  const char* category;  // on the bar, chosen first; none when the strip holds the pieces already
+  const char* fromStrip;
+  const char* placed;
+};
+void PrintTo(const Drop& drop, std::ostream* out) {
+  *out << drop.name;
+}
+const Drop drops[] = {
+    {"photo", screens[5], nullptr, "stickerSlider/sticker2", "stickerHolder/sticker2"},
+    {"tiara", screens[6], "butoaneTiara/stickerTiara", "mySlider/stickerTiara1", "tiara/stickerTiara1"}};
+
+class BannerDropTest : public ShellTest, public ::testing::WithParamInterface<std::tuple<Drop, bool>> {
+ protected:
+  static constexpr double arrivalMs = 4500;  // the curtain opens and the strips slide in
+  static constexpr double settleMs = 600;
+  static constexpr double categoryMs = 1200;  // the strip is filled anew and slides in
+  static sim::PlayOptions withAds() {
+    sim::PlayOptions options;
+    options.ads = std::get<1>(GetParam());
+    return options;
+  }
+  BannerDropTest() : ShellTest(withAds()) { wait(6000); }
+
+  // Takes a new piece from the strip and carries it to the top of the screen, a frame at a time.
+  rt::DisplayObject* carryUp(const std::string& fromStrip, const std::string& placed) {
+    EXPECT_TRUE(driver().tap(fromStrip).ok) << fromStrip;
+    wait(settleMs);
+    auto pressed = driver().press(placed);
+    EXPECT_TRUE(pressed.ok) << placed << ": " << pressed.error;
+    double x = pressed.data.value("x", 360.0), y = pressed.data.value("y", 700.0);
+    constexpr double top = 70, steps = 10;
+    for (int i = 1; i <= steps; ++i) {
+      driver().move(std::to_string(x) + "," + std::to_string(y + (top - y) * i / steps));
+      wait(sim::Driver::frameMs);
+    }
+    driver().release();
+    wait(settleMs);
+    return driver().finder().find(placed);
+  }
+};
+
+TEST_P(BannerDropTest, APieceLetGoUnderTheBannerComesDownBelowIt) {
+  const auto& [drop, ads] = GetParam();
+  drop.screen.open(controller());
+  wait(arrivalMs);
+  if (drop.category) {
+    EXPECT_TRUE(driver().tap(drop.category).ok) << drop.category;
+    wait(categoryMs);
+  }
+  rt::DisplayObject* piece = carryUp(drop.fromStrip, drop.placed);
+  ASSERT_NE(piece, nullptr);
+  double top = piece->getBounds(nullptr).y;
+  if (ads) {
+    ASSERT_TRUE(sim::bannerStrip(*host.runtime));
+    EXPECT_NEAR(top, sim::bannerStrip(*host.runtime)->bottom(), 1);
+    EXPECT_TRUE(sim::controlsUnderBanner(*host.runtime).empty());
+  } else {
+    constexpr double bannerReach = 1280 / 10.41;
+    EXPECT_LT(top, bannerReach) << "no banner: it stays where it was let go";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, BannerDropTest,
+                         ::testing::Combine(::testing::ValuesIn(drops), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "_withAds" : "_withoutAds");
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Screens, BannerCoverTest,
                          ::testing::Combine(::testing::Values(Shape{720, 1280}, Shape{768, 1024}),
                                             ::testing::ValuesIn(screens)),
