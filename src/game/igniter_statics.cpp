@@ -4,6 +4,7 @@
 #include "game/com/data/repository.hpp"
 #include "game/document_statics.hpp"
 #include "game/more_games/cross_promotion.hpp"
+#include "runtime/display.hpp"
 #include "runtime/runtime.hpp"
 
 namespace brisella {
@@ -14,6 +15,18 @@ void IgniterStatics::showBanner() {
 
 void IgniterStatics::hideBanner() {
   if (Repository::ads && DocumentStatics::myAds) DocumentStatics::myAds->hideBanner();
+}
+
+void IgniterStatics::keepClearOfBanner(rt::DisplayObject& dropped) {
+  if (!Repository::ads || !DocumentStatics::myAds || !dropped.parent()) return;
+  std::optional<double> bottom = DocumentStatics::myAds->bannerBottom();
+  if (!bottom) return;
+  double top = dropped.getBounds(nullptr).y;
+  if (top >= *bottom) return;
+  // The way down on the stage, as a move in the parent's own units.
+  const rt::DisplayObject& parent = *dropped.parent();
+  rt::Point from = parent.globalToLocal({0, 0}), to = parent.globalToLocal({0, *bottom - top});
+  dropped.setPosition(dropped.x() + to.x - from.x, dropped.y() + to.y - from.y);
 }
 
 void IgniterStatics::showMoreGamesFunction() {

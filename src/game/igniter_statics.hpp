@@ -6,6 +6,10 @@
 #include <memory>
 #include <string_view>
 
+namespace rt {
+class DisplayObject;
+}
+
 namespace brisella {
 
 namespace more_games {
@@ -30,6 +34,9 @@ struct IgniterStatics {
   // The banner at the top, when ads are on.
   static void showBanner();
   static void hideBanner();
+  // Something the player let go of under the banner's strip comes down until it lies below it, so that a
+  // finger can take it again while the banner shows. Without a banner it stays where it was let go.
+  static void keepClearOfBanner(rt::DisplayObject& dropped);
   // The more-games panel when it is ready, otherwise the publisher's list in the store.
   static void showMoreGamesFunction();
 };

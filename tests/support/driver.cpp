@@ -9,6 +9,7 @@
 #include "runtime/input.hpp"
 #include "runtime/stage.hpp"
 #include "runtime/text.hpp"
+#include "support/banner_cover.hpp"
 #include "support/screenshot.hpp"
 
 namespace sim {
@@ -324,6 +325,19 @@ Driver::Result Driver::monkey(int count) {
   return {true, "", {{"visited", visited}}};
 }
 
+Driver::Result Driver::covered() {
+  nlohmann::json list = nlohmann::json::array();
+  for (const CoveredControl& c : controlsUnderBanner(runtime_)) {
+    list.push_back({{"path", c.path},
+                    {"bounds", {c.bounds.x, c.bounds.y, c.bounds.width, c.bounds.height}},
+                    {"covered", c.covered},
+                    {"painted", c.painted}});
+  }
+  nlohmann::json data{{"controls", list}};
+  if (auto strip = bannerStrip(runtime_)) data["strip"] = {strip->x, strip->y, strip->width, strip->height};
+  return {true, "", data};
+}
+
 Driver::Result Driver::run(std::string_view line) {
   std::vector<std::string_view> w = words(line);
   if (w.empty()) return Result::fail("empty command");
@@ -358,6 +372,7 @@ Driver::Result Driver::run(std::string_view line) {
   if (verb == "state") return state();
   if (verb == "events") return events();
   if (verb == "shot") return shot(std::string(arg(1)));
+  if (verb == "covered") return covered();
   if (verb == "monkey") return monkey(static_cast<int>(number(arg(1)).value_or(-1)));
   return Result::fail("no command " + std::string(verb));
 }

@@ -59,6 +59,8 @@ class Driver {
   Result events();
   Result shot(const std::string& file);
   Result monkey(int count);
+  // The controls that the house banner covers while it shows.
+  Result covered();
 
   // One command line of the playtest tool.
   Result run(std::string_view line);

@@ -187,9 +187,16 @@ def landscape(game):
     return svg(900, 500, body)
 
 
-def render(picture, path):
+def render(picture, path, zoom=1.0):
+    # Pictures that a large phone shows wider than they are drawn are rendered larger, so they stay sharp
+    # there: the game sizes them by their shape, not by their pixels.
     path.parent.mkdir(parents=True, exist_ok=True)
-    subprocess.run(["rsvg-convert", "-o", str(path)], input=picture.encode(), check=True)
+    subprocess.run(["rsvg-convert", "-z", str(zoom), "-o", str(path)], input=picture.encode(), check=True)
+
+
+# A banner spans the whole width of a 1080-pixel screen, and an interstitial its whole width too.
+BANNER_ZOOM = 2
+INTERSTITIAL_ZOOM = 1.5
 
 
 def main():
@@ -197,13 +204,13 @@ def main():
         key = game[0]
         render(icon(game), SITE / "moregames" / f"icon_{key}.png")
         render(strip(game), SITE / "moregames" / f"strip_{key}.png")
-        render(banner(game), SITE / "ads" / f"banner_{key}.png")
+        render(banner(game), SITE / "ads" / f"banner_{key}.png", BANNER_ZOOM)
     render(portrait(GAMES[0], 500, 900), SITE / "moregames" / "card_portrait_cupcake.png")
     render(landscape(GAMES[0]), SITE / "moregames" / "card_landscape_cupcake.png")
     render(portrait(GAMES[2], 500, 900), SITE / "moregames" / "card_portrait_flower.png")
     render(landscape(GAMES[2]), SITE / "moregames" / "card_landscape_flower.png")
-    render(portrait(GAMES[1], 720, 1280), SITE / "ads" / "interstitial_puppy.png")
-    render(portrait(GAMES[3], 720, 1280), SITE / "ads" / "interstitial_fish.png")
+    render(portrait(GAMES[1], 720, 1280), SITE / "ads" / "interstitial_puppy.png", INTERSTITIAL_ZOOM)
+    render(portrait(GAMES[3], 720, 1280), SITE / "ads" / "interstitial_fish.png", INTERSTITIAL_ZOOM)
 
 
 if __name__ == "__main__":

@@ -103,8 +103,8 @@ void adManager::buildData() {
   customTrace("generateInterstitialArray " + config_->interstitialActive);
   customTrace("interstitialActive " + config_->interstitialActive);
   interstitialArrayFinal_ = generateInterstitialArray(
-      config_->interstitialActive, {adMobObject_, adColonyObject_, adBuddizObject_, customObject_}, random);
-  for (const auto& turn : interstitialArrayFinal_) customTrace("interstitialArrayFinal " + turn);
+      config_->interstitialActive, {adMobObject_, adColonyObject_, adBuddizObject_, customObject_}, random,
+      [this](const std::string& line) { customTrace(line); });
   // Any other list mode leaves attempts refused for the run.
   const std::string& mode = config_->interstitialActive;
   if (mode == "priority" || mode == "alternative" || mode == "random") {

@@ -84,6 +84,10 @@ class adManager : public rt::Object {
   bool attemptStanding() const { return attemptStanding_; }
   int readyCounter() const { return interstitalConterReady_; }
   customAdBanner* ownBanner() const { return myCustomAdBanner_.get(); }
+  // How far down the stage a banner at the top may reach in this run, whatever the shape of its
+  // pictures (stage y of the strip's lower edge); nothing before a banner has been asked for, or when
+  // none can show at the top.
+  std::optional<double> bannerBottom() const;
   customAdInterstitial* ownInterstitial() const { return myCustomAdInterstitial_.get(); }
   rt::DisplayObject* loadingScreen() const { return myLoadingScreen_.get(); }
 

@@ -72,6 +72,15 @@ void adManager::hideBanner() {
   }
 }
 
+std::optional<double> adManager::bannerBottom() const {
+  if (!showActive_ || !config_ || bannerPosition_ != adPosition::TOP) return std::nullopt;
+  const std::string& mode = config_->bannerActive;
+  if (!(mode == bannerAdMob || (mode == bannerCustom && myCustomAdBanner_))) return std::nullopt;
+  AdScreen shape = screen();
+  double divisor = shape.landscape() ? bannerRatioLandscape : bannerRatioPortrait;
+  return shape.visible().y + shape.fullHeight / divisor / shape.ratio;
+}
+
 // After an ad, the banner comes back if one was asked for in the run. An AdBuddiz "banner" is itself a
 // full-screen ad, so asking again at its end would chain ads without end.
 void adManager::reShowBanner() {

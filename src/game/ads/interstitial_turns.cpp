@@ -14,6 +14,10 @@ std::size_t slotOf(double draw, std::size_t count) {
   return std::min(count - 1, static_cast<std::size_t>(draw * static_cast<double>(count)));
 }
 
+void say(const TurnTrace& trace, const std::string& line) {
+  if (trace) trace(line);
+}
+
 }  // namespace
 
 std::vector<AdNetworkRecord> arrangeByOrder(std::vector<AdNetworkRecord> records) {
@@ -24,10 +28,17 @@ std::vector<AdNetworkRecord> arrangeByOrder(std::vector<AdNetworkRecord> records
   return records;
 }
 
-std::vector<std::string> createPriorityArray(const std::vector<AdNetworkRecord>& arranged) {
+std::vector<std::string> createPriorityArray(const std::vector<AdNetworkRecord>& arranged,
+                                             const TurnTrace& trace) {
   std::vector<std::string> turns;
+  say(trace, "interstitialArrayObjects.length " + std::to_string(arranged.size()));
   for (const auto& record : arranged) {
-    for (std::int32_t k = 0; k < record.cap; ++k) turns.push_back(record.name);
+    say(trace, "k " + std::to_string(record.cap));
+    // The count still to append, written before each append.
+    for (std::int32_t k = record.cap; k > 0; --k) {
+      say(trace, "k " + std::to_string(k));
+      turns.push_back(record.name);
+    }
   }
   return turns;
 }
@@ -47,19 +58,21 @@ std::vector<std::string> createAlternativeArray(std::vector<AdNetworkRecord> arr
 }
 
 std::vector<std::string> createRandomArray(const std::vector<AdNetworkRecord>& arranged,
-                                           const std::function<double()>& random) {
+                                           const std::function<double()>& random, const TurnTrace& trace) {
   std::vector<std::string> alternating = createAlternativeArray(arranged);
   std::vector<std::string> turns;
   for (std::size_t index : shuffledOrder(alternating.size(), random)) turns.push_back(alternating[index]);
+  for (const auto& turn : turns) say(trace, "interstitialArrayFinal random " + turn);
   return turns;
 }
 
 std::vector<std::string> generateInterstitialArray(const std::string& mode,
                                                    const std::vector<AdNetworkRecord>& records,
-                                                   const std::function<double()>& random) {
-  if (mode == priorityMode) return createPriorityArray(arrangeByOrder(records));
+                                                   const std::function<double()>& random,
+                                                   const TurnTrace& trace) {
+  if (mode == priorityMode) return createPriorityArray(arrangeByOrder(records), trace);
   if (mode == alternativeMode) return createAlternativeArray(arrangeByOrder(records));
-  if (mode == randomMode) return createRandomArray(arrangeByOrder(records), random);
+  if (mode == randomMode) return createRandomArray(arrangeByOrder(records), random, trace);
   return {};
 }
 

@@ -97,6 +97,30 @@ TEST(TurnListTest, PrioritiesSortAsTextAndCapsRunOut) {
   EXPECT_TRUE(generateInterstitialArray("priority", records(1, 0, 2, -4, 0, 9, 3, 0), random).empty());
 }
 
+TEST(TurnListTest, ThePriorityAndRandomModesLogHowTheyBuildTheList) {
+  auto networks = records(1, 2, 0, 5, 2, 1, 0, 0);
+  double draws[] = {0.7, 0.2, 0.9, 0.4};
+  int next = 0;
+  auto random = [&] { return draws[next++ % 4]; };
+  auto lines = [&](const char* mode) {
+    Turns written;
+    generateInterstitialArray(mode, networks, random,
+                              [&](const std::string& line) { written.push_back(line); });
+    return written;
+  };
+  EXPECT_EQ(lines("priority"),
+            (Turns{"interstitialArrayObjects.length 2", "k 2", "k 2", "k 1", "k 1", "k 1"}))
+      << "each cap, then the count still to append before each turn";
+  next = 0;
+  Turns shuffled = generateInterstitialArray("random", networks, random);
+  next = 0;
+  Turns written = lines("random");
+  ASSERT_EQ(written.size(), shuffled.size());
+  for (std::size_t i = 0; i < shuffled.size(); ++i)
+    EXPECT_EQ(written[i], "interstitialArrayFinal random " + shuffled[i]);
+  EXPECT_TRUE(lines("alternative").empty());
+}
+
 TEST(TurnListTest, TheShuffleIsAUniformOrder) {
   std::mt19937 engine(7);
   std::uniform_real_distribution<double> uniform(0, 1);

@@ -8,6 +8,7 @@
 #include "game/com/sounds/fx_sound.hpp"
 #include "game/com/utils/subscribe.hpp"
 #include "game/com/utils/tapped_button.hpp"
+#include "game/igniter_statics.hpp"
 #include "runtime/tween.hpp"
 
 namespace brisella {
@@ -69,7 +70,9 @@ void decorationScreen::dropDragged() {
   auto object = dragged_.lock();
   auto on = dragStage_.lock();
   stopFollowing();
-  if (!object || !on || object.get() == &tiara() || !overBin(on->pointer())) return;
+  if (!object || !on || object.get() == &tiara()) return;
+  IgniterStatics::keepClearOfBanner(*object);
+  if (!overBin(on->pointer())) return;
   FxSound::PlaySound("gunoiSound", 1);
   object->removeEventListener(rt::events::press, rt::Listener(this, &decorationScreen::onPiecePress));
   if (object->parent()) object->parent()->removeChild(*object);

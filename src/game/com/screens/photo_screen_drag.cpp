@@ -91,10 +91,11 @@ void photoScreen::endDrag(bool binnable) {
   auto what = dragged_.lock();
   dragged_.reset();
   if (!what) return;
-  if (draggingPers_) {
+  if (draggingPers_) {  // a fairy is too tall to be lost under the banner
     bob(*what, what->y());
     return;
   }
+  IgniterStatics::keepClearOfBanner(*what);
   if (binnable && overBin()) {
     FxSound::PlaySound("gunoiSound", 1);
     if (what->parent()) what->parent()->removeChild(*what);
