@@ -38,7 +38,7 @@ VORNStore::VORNStore(int game_width, int game_height, rt::Container& parent, std
 
 VORNStore::~VORNStore() = default;
 
-bool VORNStore::ready(const char*) const {
+bool VORNStore::ready() const {
   if (!isRouletteReady) rt::log("##! Call initialiseRoulette first !");
   return isRouletteReady;
 }
@@ -56,13 +56,13 @@ void VORNStore::initialiseRoulette(std::vector<std::shared_ptr<RouletteObject>> 
 }
 
 void VORNStore::startRoulette() {
-  if (!ready("start")) return;
+  if (!ready()) return;
   structure->pillar->setVisible(true);
   rouletteManager->call();
 }
 
 void VORNStore::closeRoulette() {
-  if (!ready("close")) return;
+  if (!ready()) return;
   rouletteManager->close();
 }
 
@@ -100,7 +100,7 @@ std::shared_ptr<InfoPopup> VORNStore::createInfopopup(RouletteManager& manager, 
 
 std::shared_ptr<WaitPopup> VORNStore::createWaitPopup(RouletteManager& manager, rt::Container& parent,
                                                       const std::string& /*time*/, bool overlay) {
-  auto popup = vesk::Popup::make<WaitPopup>(manager, overlay);
+  auto popup = vesk::Popup::make<WAIT_POPUP_CLASS>(manager, overlay);
   popup->init(parent);
   popup->initialiseText("\n\n", "");
   return popup;

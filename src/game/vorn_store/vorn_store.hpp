@@ -21,6 +21,7 @@ class RouletteManager;
 class RoulettePrizePopupContainer;
 class InfoPopup;
 class WaitPopup;
+class PickScreen;
 struct RouletteObject;
 
 class VORNStore : public rt::EventDispatcher {
@@ -30,6 +31,9 @@ class VORNStore : public rt::EventDispatcher {
   static constexpr const char* recordPrefix = "VORN_STORE_";
   static constexpr const char* x_mark_class = "x_mark";
   static constexpr const char* popup_font = "Quicksand";
+  // The classes the pick manager makes for the countdown popup and the pick screen.
+  using WAIT_POPUP_CLASS = WaitPopup;
+  using PICKSCREEN_CLASS = PickScreen;
 
   // Made with rt::make; puts its display on `parent` at once.
   VORNStore(int game_width, int game_height, rt::Container& parent, std::string game_id);
@@ -69,7 +73,7 @@ class VORNStore : public rt::EventDispatcher {
   static std::shared_ptr<rt::Clip> createCheckMark();
 
  private:
-  bool ready(const char* what) const;
+  bool ready() const;
 };
 
 }  // namespace brisella

@@ -15,7 +15,6 @@ class Stacker {
   void endProgress();
   void startProgress() { inProgress_ = true; }
   bool checkProgress() const { return inProgress_; }
-  std::size_t waiting() const { return queue_.size(); }
 
  private:
   std::deque<std::function<void()>> queue_;

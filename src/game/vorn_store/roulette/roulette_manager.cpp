@@ -91,8 +91,9 @@ void RouletteManager::onFailureClosed() {
 }
 
 void RouletteManager::loadPick(bool enabled) {
-  structure->screenManager->loadScreen(vesk::ScreenClass::of<PickScreen>("PickScreen", screenPackage),
-                                       PickScreen::Parameter{this, enabled});
+  structure->screenManager->loadScreen(
+      vesk::ScreenClass::of<VORNStore::PICKSCREEN_CLASS>("PickScreen", screenPackage),
+      PickScreen::Parameter{this, enabled});
 }
 
 void RouletteManager::pleaseWait() {

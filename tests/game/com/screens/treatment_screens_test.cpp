@@ -14,7 +14,6 @@ constexpr double flareAndPictureMs = 1500;
 
 class TreatmentScreens : public TreatmentTest {
  protected:
-  bool hasArt(const std::string& which) { return host.runtime->library().has(which + "Screen"); }
   void tapOrFail(const std::string& target) {
     auto result = driver().tap(target);
     if (!result.ok) ADD_FAILURE() << target << ": " << result.error;
@@ -27,7 +26,6 @@ class TreatmentScreens : public TreatmentTest {
 TEST_F(TreatmentScreens, ThePhotoButtonFlaresAndTakesAPictureOnEveryScreen) {
   for (const std::string which : {"spa", "jacuzzi", "cleanup", "hair"}) {
     SCOPED_TRACE(which);
-    if (!hasArt(which)) continue;
     enter(which);
     std::size_t before = pictures();
     tapOrFail("menuBtn/menuBtn");
@@ -51,7 +49,6 @@ TEST_F(TreatmentScreens, ThePhotoButtonFlaresAndTakesAPictureOnEveryScreen) {
 // mark, the children its flags and kind name, and the cream layer of a cream with a frame per character.
 TEST_F(TreatmentScreens, TheArtHoldsWhatEveryRowNeeds) {
   for (const std::string which : {"spa", "jacuzzi", "cleanup", "hair", "manicureAnim"}) {
-    if (!hasArt(which)) continue;
     enter(which);
     for (const StepObject& row : tableOf(which)) {
       SCOPED_TRACE(which + " " + row.nume);
@@ -100,7 +97,6 @@ TEST_F(TreatmentScreens, TheArtHoldsWhatEveryRowNeeds) {
 // The brow hairs of the cleanup stand where they were drawn for the first face and 5 units higher for
 // the other two; only the cleanup reports a screen view.
 TEST_F(TreatmentScreens, TheCleanupLiftsItsBrowHairsForTheSecondAndThirdFace) {
-  if (!hasArt("cleanup")) GTEST_SKIP() << "no art yet";
   enter("cleanup", 1);
   double first = piece("pensetaRemove7").y();
   for (int pers : {2, 3}) {
@@ -117,7 +113,6 @@ TEST_F(TreatmentScreens, TheCleanupLiftsItsBrowHairsForTheSecondAndThirdFace) {
   wait(treatmentScreen::leaveMs + 200);
   controller().destroyVillage();
   for (const char* other : {"spa", "jacuzzi", "hair", "manicureAnim"}) {
-    if (!hasArt(other)) continue;
     enter(other);
     back();
     wait(treatmentScreen::leaveMs + 200);
@@ -134,7 +129,6 @@ TEST_F(TreatmentScreens, TheCleanupLiftsItsBrowHairsForTheSecondAndThirdFace) {
 // The manicure button leads on at once, whether or not a step is done, after the shorter cover: the nail
 // designer comes, then the hand care goes; the back key during the cover does nothing more.
 TEST_F(TreatmentScreens, TheHandCareLeadsOnToTheNailDesignerWithNoStepDone) {
-  if (!hasArt("manicureAnim")) GTEST_SKIP() << "no art yet";
   Repository::persSelected = 2;
   controller().destroyIntro();
   std::vector<std::string> calls;
@@ -158,7 +152,6 @@ TEST_F(TreatmentScreens, TheHandCareLeadsOnToTheNailDesignerWithNoStepDone) {
 // A page turn while a cream shows fades it away; a tool pressed on a page that is not the current one
 // selects nothing.
 TEST_F(TreatmentScreens, APageTurnTakesTheLastCreamAway) {
-  if (!hasArt("spa")) GTEST_SKIP() << "no art yet";
   enter("spa");
   rt::Point tip = pickUp("curatare");
   carry(centre(piece("soundHolder")), tip);
@@ -176,7 +169,6 @@ TEST_F(TreatmentScreens, APageTurnTakesTheLastCreamAway) {
 
 // The sparkles a trail leaves over the tray take no press from the tools beneath them.
 TEST_F(TreatmentScreens, ATrailLetsPressesThroughToTheTools) {
-  if (!hasArt("jacuzzi")) GTEST_SKIP() << "no art yet";
   enter("jacuzzi");
   auto aim = driver().finder().aim(button("clepsidra"));
   ASSERT_TRUE(aim.point);

@@ -40,7 +40,6 @@ class EveryCheckMark : public TreatmentPlay,
 // the way out, which goes on until the screen leaves.
 TEST_P(EveryCheckMark, IsEarnedByDraggingAndTheLastStartsThePulse) {
   auto [which, pers] = GetParam();
-  if (!host.runtime->library().has(which + "Screen")) GTEST_SKIP() << "no art yet";
   enter(which, pers);
   const auto& table = tableOf(which);
   rt::DisplayObject& way =

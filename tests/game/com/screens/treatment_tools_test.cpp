@@ -10,7 +10,6 @@ namespace {
 class TreatmentTools : public TreatmentTest {
  protected:
   explicit TreatmentTools(sim::PlayOptions options = {}) : TreatmentTest(std::move(options)) {}
-  bool hasArt(const std::string& which) { return host.runtime->library().has(which + "Screen"); }
   void tapTool(const std::string& tool) {
     showPage(pageOf(tool));
     driver().press("grup" + std::to_string(pageOf(tool)) + "/" + tool + "Btn");
@@ -22,7 +21,6 @@ class TreatmentTools : public TreatmentTest {
 // The bowl: the hands go down into the water, masked at its line, and come back to where they were; a
 // second tap during the dip starts nothing; the towel's wet patch shows once the hands are up again.
 TEST_F(TreatmentTools, TheHandsDipIntoTheBowlOnceAtATime) {
-  if (!hasArt("manicureAnim")) GTEST_SKIP() << "no art yet";
   enter("manicureAnim");
   auto& hands = piece("pers");
   double restY = hands.y();
@@ -47,7 +45,6 @@ TEST_F(TreatmentTools, TheHandsDipIntoTheBowlOnceAtATime) {
 // A soaking cream fades away within 3 s of its release and takes its dots with it; the cream sound
 // plays while the tool is over the hands and the mask voices take turns, one a hold.
 TEST_F(TreatmentTools, ASoakingCreamFadesAndTheVoicesTakeTurns) {
-  if (!hasArt("manicureAnim")) GTEST_SKIP() << "no art yet";
   enter("manicureAnim");
   rt::Point over = centre(piece("soundHolder"));
   for (int hold = 1; hold <= 2; ++hold) {

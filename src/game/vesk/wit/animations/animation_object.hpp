@@ -25,6 +25,7 @@ using AnimationPtr = std::shared_ptr<AnimationObject>;
 // Target values by property name: x, y, scaleX, scaleY, rotation, alpha, width, height.
 using Properties = std::map<std::string, double>;
 
+// The end function's parameters are bound into its action; a single link is a list of one.
 struct AnimationOptions {
   rt::Action endFunction{};
   rt::Action onFrame{};

@@ -42,7 +42,8 @@ class BaseNetworkController : public rt::EventDispatcher {
   void addDisconnectionListener(rt::Listener function);
   void removeDisconnectionListener(const rt::Listener& function);
 
-  // Both return the request, or null when the network is known to be unreachable.
+  // Both return the request, or null when the network is known to be unreachable. What the two
+  // callbacks are to be given besides the document or picture is bound into them.
   std::shared_ptr<rt::UrlLoader> loadXML(const std::string& address, XmlDone onComplete, rt::Action fail);
   std::shared_ptr<rt::PictureLoader> loadData(const std::string& address, ContentDone onComplete,
                                               rt::Action fail);

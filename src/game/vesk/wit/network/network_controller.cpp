@@ -16,8 +16,7 @@ std::string NetworkController::BASE_URL = BRISELLA_SITE;
 // One per running game: the key map and the controller in use.
 struct NetworkController::State : rt::Object {
   std::map<std::string, std::vector<std::shared_ptr<rt::Listener>>> keys;
-  std::shared_ptr<BaseNetworkController> controller;
-  bool alive = false;
+  std::shared_ptr<BaseNetworkController> controller;  // none until the first summon
 };
 
 NetworkController::NetworkController() {
@@ -34,7 +33,6 @@ void NetworkController::summon() {
   Timekeeper::summon();
   State& s = state();
   s.keys.clear();
-  s.alive = true;
   s.controller = rt::make<BaseNetworkController>(BASE_URL);
 }
 
@@ -48,6 +46,7 @@ bool NetworkController::status() {
 
 namespace {
 
+// The front is alive from its first summon on, which makes the controller.
 void ensureAlive() {
   if (!NetworkController::control()) NetworkController::summon();
 }

@@ -11,6 +11,7 @@
 
 namespace vesk {
 
+// The arguments a callback is to get are bound into its action, so the options carry no lists of them.
 struct TimerOptions {
   rt::Action onComplete{};      // at the last expiry
   rt::Action onIntervalDone{};  // at every other expiry
