@@ -5,11 +5,17 @@
 
 #include "game/code_igniter.hpp"
 #include "game/com/screens/decoration_screen.hpp"
+#include "runtime/log.hpp"
+#include "runtime/runtime.hpp"
 
 namespace brisella {
 
 void codeIgniter::addDecorationScreen() {
   if (myDecorationScreen) return;
+  if (!rt::Runtime::current().library().has(decorationScreen::symbol)) {
+    rt::log("the art has no tiara game");
+    return returnToVillage();
+  }
   myDecorationScreen = decorationScreen::create(rt::Action(this, &codeIgniter::destroyDecorationScreen),
                                                 rt::Action(this, &codeIgniter::addVillage));
   addChild(myDecorationScreen);

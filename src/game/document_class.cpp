@@ -8,24 +8,15 @@
 #include "game/com/utils/elements_cookie.hpp"
 #include "game/com/utils/mouse_trailer.hpp"
 #include "game/com/utils/pers_cookie.hpp"
+#include "game/com/utils/time_manager.hpp"
 #include "game/settings.hpp"
 #include "game/vesk/will/structure.hpp"
-#include "game/vesk/wit/time/date_object.hpp"
 #include "runtime/stage.hpp"
 
 namespace brisella {
 namespace {
 
 constexpr std::string_view lowQuality = "low";
-constexpr std::string_view rewardDateKey = "last_reward_date";
-
-// A reward store that has never been given a date starts on 4 June 2000 at midnight, long enough ago
-// that the first reward of a run is always due.
-nlohmann::json defaultRewardDate() {
-  vesk::DateObject date;
-  date.setDate(0, 0, 0, 4, 5, 2000);
-  return date.toObject();
-}
 
 }  // namespace
 
@@ -113,7 +104,7 @@ void DocumentClass::setupDataManager() {
   auto makeStore = [](const std::string& prefix, std::optional<vesk::DataManager>& store,
                       std::shared_ptr<vesk::Structure>& holder) {
     store.emplace(prefix + Repository::GAME_ID);
-    store->initData(std::string(rewardDateKey), defaultRewardDate());
+    store->initData(TimeManager::rewardDateKey, TimeManager::firstRewardDate());
     holder = rt::make<vesk::Structure>(static_cast<int>(Repository::GAME_WIDTH),
                                        static_cast<int>(Repository::GAME_HEIGHT));
     holder->dataManager = *store;

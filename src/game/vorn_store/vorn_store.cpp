@@ -3,7 +3,6 @@
 #include "game/com/utils/time_manager.hpp"
 #include "game/vesk/force/gist/core_clip.hpp"
 #include "game/vesk/will/screen/screen_manager.hpp"
-#include "game/vesk/wit/time/date_object.hpp"
 #include "game/vorn_store/info_popup.hpp"
 #include "game/vorn_store/roulette/roulette_manager.hpp"
 #include "runtime/log.hpp"
@@ -20,13 +19,6 @@ constexpr double checkScale = 0.5;
 constexpr double checkRadius = 40, checkRim = 6, checkStroke = 12;
 constexpr std::uint32_t checkDisc = 0x5FD3A8, checkRimColour = 0xFFFFFF, checkColour = 0xFFFFFF;
 
-// Long enough ago that the first pick on a device is always allowed.
-nlohmann::json firstDate() {
-  vesk::DateObject date;
-  date.setDate(0, 0, 0, 4, 5, 2000);
-  return date.toObject();
-}
-
 }  // namespace
 
 VORNStore::VORNStore(int game_width, int game_height, rt::Container& parent, std::string game_id)
@@ -35,7 +27,7 @@ VORNStore::VORNStore(int game_width, int game_height, rt::Container& parent, std
       height(game_height),
       landscape(game_width > game_height),
       dataManager(recordPrefix + gameID) {
-  dataManager.initData(TimeManager::rewardDateKey, firstDate());
+  dataManager.initData(TimeManager::rewardDateKey, TimeManager::firstRewardDate());
   structure = rt::make<vesk::Structure>(width, height);
   structure->dataManager = dataManager;
   structure->extra = this;

@@ -6,6 +6,7 @@
 
 #include "game/com/screens/decoration_screen.hpp"
 #include "game/com/sounds/fx_sound.hpp"
+#include "game/com/utils/subscribe.hpp"
 #include "game/com/utils/tapped_button.hpp"
 #include "runtime/tween.hpp"
 
@@ -13,23 +14,13 @@ namespace brisella {
 
 void decorationScreen::setPiecesDraggable(bool draggable) {
   for (const auto& child : tiara().children()) {
-    if (!isPiece(*child)) continue;
-    rt::Listener press(this, &decorationScreen::onPiecePress);
-    if (draggable) {
-      child->addEventListener(rt::events::press, press);
-    } else {
-      child->removeEventListener(rt::events::press, press);
-    }
+    if (isPiece(*child))
+      subscribe(*child, rt::events::press, rt::Listener(this, &decorationScreen::onPiecePress), draggable);
   }
 }
 
 void decorationScreen::setTiaraDraggable(bool draggable) {
-  rt::Listener press(this, &decorationScreen::onTiaraPress);
-  if (draggable) {
-    tiara().addEventListener(rt::events::press, press);
-  } else {
-    tiara().removeEventListener(rt::events::press, press);
-  }
+  subscribe(tiara(), rt::events::press, rt::Listener(this, &decorationScreen::onTiaraPress), draggable);
 }
 
 // The finger in the screen's coordinates.

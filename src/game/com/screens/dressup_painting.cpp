@@ -8,6 +8,7 @@
 #include "game/com/data/repository.hpp"
 #include "game/com/pers/create_pers.hpp"
 #include "game/com/screens/dressup_screen.hpp"
+#include "game/com/utils/subscribe.hpp"
 #include "game/com/utils/symbol_picture.hpp"
 #include "runtime/runtime.hpp"
 #include "runtime/tween.hpp"
@@ -85,15 +86,8 @@ void dressupScreen::loadBrush(rt::Clip& painting, const std::string& swatchSymbo
 void dressupScreen::arm(bool on) {
   rt::Stage* stage = Repository::STAGE_REF;
   if (!stage) return;
-  rt::Listener press(this, &dressupScreen::onStagePress);
-  rt::Listener release(this, &dressupScreen::onStageRelease);
-  if (on) {
-    stage->addEventListener(rt::events::press, press);
-    stage->addEventListener(rt::events::release, release);
-  } else {
-    stage->removeEventListener(rt::events::press, press);
-    stage->removeEventListener(rt::events::release, release);
-  }
+  subscribe(*stage, rt::events::press, rt::Listener(this, &dressupScreen::onStagePress), on);
+  subscribe(*stage, rt::events::release, rt::Listener(this, &dressupScreen::onStageRelease), on);
 }
 
 // A press anywhere makes the tool wait for the finger to come over it.

@@ -11,6 +11,7 @@
 #include "game/com/sounds/fx_sound.hpp"
 #include "game/com/utils/custom_slider_horizontal.hpp"
 #include "game/com/utils/custom_slider_vertical.hpp"
+#include "game/com/utils/subscribe.hpp"
 #include "game/com/utils/track_manager.hpp"
 #include "game/document_statics.hpp"
 #include "game/igniter_statics.hpp"
@@ -149,23 +150,12 @@ void dressupScreen::bob(double fromY) {
 }
 
 void dressupScreen::listen(bool on) {
-  auto subscribe = [on](rt::EventDispatcher& target, const rt::Listener& listener) {
-    if (on) {
-      target.addEventListener(rt::events::tap, listener);
-    } else {
-      target.removeEventListener(rt::events::tap, listener);
-    }
-  };
+  using rt::events::tap;
   for (auto name : {"dressupButtons", "makeupButtons"})
-    subscribe(piece(name), rt::Listener(this, &dressupScreen::onBarTap));
-  rt::Listener pressOnMakeup(this, &dressupScreen::onMakeupPress);
-  if (on) {
-    piece("makeupButtons").addEventListener(rt::events::press, pressOnMakeup);
-  } else {
-    piece("makeupButtons").removeEventListener(rt::events::press, pressOnMakeup);
-  }
-  subscribe(backButton(), rt::Listener(this, &dressupScreen::backClicked));
-  subscribe(piece("moreGamesBtn"), rt::Listener(this, &dressupScreen::onMoreGames));
+    subscribe(piece(name), tap, rt::Listener(this, &dressupScreen::onBarTap), on);
+  subscribe(piece("makeupButtons"), rt::events::press, rt::Listener(this, &dressupScreen::onMakeupPress), on);
+  subscribe(backButton(), tap, rt::Listener(this, &dressupScreen::backClicked), on);
+  subscribe(piece("moreGamesBtn"), tap, rt::Listener(this, &dressupScreen::onMoreGames), on);
 }
 
 void dressupScreen::onMoreGames() {

@@ -7,6 +7,7 @@
 #include "game/com/data/repository.hpp"
 #include "game/com/pers/create_pers.hpp"
 #include "game/com/sounds/fx_sound.hpp"
+#include "game/com/utils/subscribe.hpp"
 #include "game/com/utils/tapped_button.hpp"
 #include "game/com/utils/track_manager.hpp"
 #include "game/document_statics.hpp"
@@ -31,14 +32,6 @@ constexpr std::string_view dollName = "doll";
 constexpr std::array<std::string_view, 4> bottomRow = {"stickerSlider", "recicle", "slider", "maskSlider"};
 constexpr std::array<std::string_view, 3> toggles = {"pers1Btn", "pers2Btn", "pers3Btn"};
 constexpr double hiddenToggleAlpha = 0.5;
-
-void subscribe(rt::EventDispatcher& target, std::string_view type, const rt::Listener& listener, bool on) {
-  if (on) {
-    target.addEventListener(type, listener);
-  } else {
-    target.removeEventListener(type, listener);
-  }
-}
 
 }  // namespace
 

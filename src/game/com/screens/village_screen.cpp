@@ -9,6 +9,7 @@
 #include "game/com/data/repository.hpp"
 #include "game/com/pers/create_pers.hpp"
 #include "game/com/sounds/fx_sound.hpp"
+#include "game/com/utils/subscribe.hpp"
 #include "game/com/utils/tapped_button.hpp"
 #include "game/com/utils/trailer.hpp"
 #include "game/igniter_statics.hpp"
@@ -362,16 +363,11 @@ void villageScreen::addMiniGame(rt::Event& event) {
 }
 
 void villageScreen::connectPannel(bool on) {
-  auto connect = [on](rt::Clip& button, rt::Listener listener) {
-    if (on) {
-      button.addEventListener(rt::events::tap, listener);
-    } else {
-      button.removeEventListener(rt::events::tap, listener);
-    }
-  };
-  connect(myPannel_->require<rt::Clip>("memoryGameBtn"), rt::Listener(this, &villageScreen::addMiniGame));
-  connect(myPannel_->require<rt::Clip>("zumboGameBtn"), rt::Listener(this, &villageScreen::addMiniGame));
-  connect(myPannel_->require<rt::Clip>("closeBtn"), rt::Listener(this, &villageScreen::closeMiniPannel));
+  for (auto game : {"memoryGameBtn", "zumboGameBtn"})
+    subscribe(myPannel_->require<rt::Clip>(game), rt::events::tap,
+              rt::Listener(this, &villageScreen::addMiniGame), on);
+  subscribe(myPannel_->require<rt::Clip>("closeBtn"), rt::events::tap,
+            rt::Listener(this, &villageScreen::closeMiniPannel), on);
 }
 
 }  // namespace brisella

@@ -20,6 +20,12 @@ std::string_view trimmed(std::string_view text) {
 
 }  // namespace
 
+nlohmann::json TimeManager::firstRewardDate() {
+  vesk::DateObject date;
+  date.setDate(0, 0, 0, 4, 5, 2000);
+  return date.toObject();
+}
+
 std::shared_ptr<vesk::DateObject> TimeManager::dateFromResult(std::string_view text) {
   auto date = std::make_shared<vesk::DateObject>();
   date->getDateFromString(text);

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "game/vesk/wit/data/data_manager.hpp"
 #include "game/vesk/wit/time/date_object.hpp"
 #include "game/vesk/wit/utils/timer_object.hpp"
@@ -23,6 +25,10 @@ class TimeManager : public rt::Object {
  public:
   static constexpr const char* rewardDateKey = "last_reward_date";
   static constexpr double tickMs = 1000;
+
+  // The last reward date of a store that has never given one: midnight on 4 June 2000, long enough ago
+  // that its first reward is always due.
+  static nlohmann::json firstRewardDate();
 
   std::shared_ptr<vesk::DateObject> current_date;  // none until setDate
   vesk::DateObject target_date;
