@@ -6,5 +6,9 @@ set(BRISELLA_DATE_URL "${BRISELLA_SITE}dailyreward/date_v2.php" CACHE STRING "Da
 set(BRISELLA_ADS ON CACHE BOOL "Show ads and house ads")
 set(BRISELLA_TRACKING ON CACHE BOOL "Send analytics (to the local log on a desktop)")
 
-# Where the installed game finds its assets; the build tree uses the source folder.
+# Where the game finds its assets: the installed game in its share folder, found from the program's own
+# folder so that the whole installed tree may move; the build tree in the source folder.
+include(GNUInstallDirs)
+set(BRISELLA_DATA_DIR "${CMAKE_INSTALL_DATADIR}/brisella")
+file(RELATIVE_PATH BRISELLA_INSTALLED_ASSETS "/prefix/${CMAKE_INSTALL_BINDIR}" "/prefix/${BRISELLA_DATA_DIR}")
 set(BRISELLA_ASSETS_DIR "${CMAKE_SOURCE_DIR}/assets" CACHE PATH "Assets folder used by the build tree")

@@ -9,9 +9,11 @@
 #include <SDL.h>
 
 #include "desktop/app.hpp"
+#include "desktop/assets_folder.hpp"
 #include "desktop/data_lock.hpp"
 #include "desktop/desktop_device.hpp"
 #include "desktop/folders.hpp"
+#include "desktop/log.hpp"
 #include "desktop/window.hpp"
 #include "game/start.hpp"
 #include "runtime/object.hpp"
@@ -21,13 +23,11 @@ namespace {
 
 constexpr int failed = 1;
 
-desktop::DesktopPlaces places() {
-  std::filesystem::path assets = BRISELLA_ASSETS_DIR;
+desktop::DesktopPlaces places(const std::filesystem::path& assets) {
   return {desktop::dataFolder(), desktop::picturesFolder(), assets / "sounds", assets / "site"};
 }
 
-void loadArt(rt::Runtime& runtime) {
-  std::filesystem::path assets = BRISELLA_ASSETS_DIR;
+void loadArt(rt::Runtime& runtime, const std::filesystem::path& assets) {
   rt::Library& library = runtime.library();
   library.loadFolder(assets / "art");
   library.loadSounds(assets / "sounds");
@@ -36,7 +36,10 @@ void loadArt(rt::Runtime& runtime) {
 }
 
 int play() {
-  desktop::DesktopPlaces where = places();
+  std::filesystem::path assets = desktop::assetsFolder();
+  // Which copy of the assets a run uses is the first thing to know when an installed game looks wrong.
+  desktop::log("assets from {}", assets.string());
+  desktop::DesktopPlaces where = places(assets);
   auto lock = desktop::DataLock::acquire(where.data);
   if (!lock) {
     std::fprintf(stderr, "brisella: another copy is running on %s\n", where.data.c_str());
@@ -52,7 +55,7 @@ int play() {
   rt::Runtime runtime(device);
   try {
     rt::DeliveryScope scope;
-    loadArt(runtime);
+    loadArt(runtime, assets);
     brisella::startGame(runtime);
   } catch (...) {
     runtime.escaped(std::current_exception(), "start-up");

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include "desktop/assets_folder.hpp"
 #include "desktop/log.hpp"
 
 namespace desktop {
@@ -44,9 +45,9 @@ bool showsAnything() {
 // The window manager shows the app's icon in the title bar and the task switcher; without it the game
 // still runs, so a missing file is only logged.
 void setIcon(SDL_Window* window) {
-  constexpr const char* iconFile = BRISELLA_ASSETS_DIR "/icon/brisella-256.png";
+  std::string iconFile = (assetsFolder() / "icon" / "brisella-256.png").string();
   GError* error = nullptr;
-  GdkPixbuf* loaded = gdk_pixbuf_new_from_file(iconFile, &error);
+  GdkPixbuf* loaded = gdk_pixbuf_new_from_file(iconFile.c_str(), &error);
   if (!loaded) {
     log("window icon not loaded: {}", error ? error->message : iconFile);
     if (error) g_error_free(error);

@@ -1,0 +1,32 @@
+#include "desktop/assets_folder.hpp"
+
+#include <system_error>
+
+#include <SDL.h>
+
+namespace desktop {
+namespace {
+
+// The running program's folder with links resolved, or nothing where the system cannot tell.
+std::filesystem::path programFolder() {
+  char* base = SDL_GetBasePath();
+  if (!base) return {};
+  std::filesystem::path folder = base;
+  SDL_free(base);
+  return folder;
+}
+
+}  // namespace
+
+std::filesystem::path assetsFolder() {
+  std::filesystem::path program = programFolder();
+  if (!program.empty()) {
+    // The install puts the assets at this path relative to the program (share/brisella beside bin).
+    std::filesystem::path installed = (program / BRISELLA_INSTALLED_ASSETS).lexically_normal();
+    std::error_code unreadable;
+    if (std::filesystem::is_directory(installed / "art", unreadable)) return installed;
+  }
+  return BRISELLA_ASSETS_DIR;
+}
+
+}  // namespace desktop
