@@ -259,8 +259,10 @@ TEST_F(PromotionTest, AServerThatFailsAndComesBackIsAskedAgainUntilThePanelIsRea
   start();
   driver().wait(settle);
   EXPECT_FALSE(promotion().moreGames->isReady());
-  constexpr double probeAndRetries = 20000;
-  driver().wait(probeAndRetries);
+  // The retries are answered by a real server, in real time: play in short steps, each of which waits
+  // for the answers in flight, so that a loaded machine sees the same retries as an idle one.
+  constexpr double probeAndRetries = 20000, step = 250;
+  for (double played = 0; played < probeAndRetries; played += step) driver().wait(step);
   EXPECT_TRUE(promotion().moreGames->isReady());
   EXPECT_GE(server.configRequests.load(), 5);
 }
