@@ -173,7 +173,8 @@ Rect roundedOut(const Rect& r) {
 // Records a step that paints pixels placed by `toDevice` (pixel space to device). Where they land pixel
 // for pixel the translation snaps to whole pixels, no filtering is needed, and opaque pixels are copied.
 void emit(FrameContext& f, cairo_surface_t* pixels, std::shared_ptr<const void> keep, std::uint64_t stamp,
-          Matrix toDevice, double alpha, bool smooth, std::optional<Rect> opaqueArea = std::nullopt) {
+          Matrix toDevice, double alpha, bool smooth, std::optional<Rect> opaqueArea = std::nullopt,
+          const std::vector<RowSpan>* opaqueRows = nullptr) {
   bool aligned = std::abs(toDevice.b) < kWhole && std::abs(toDevice.c) < kWhole &&
                  std::abs(std::abs(toDevice.a) - 1) < kWhole && std::abs(std::abs(toDevice.d) - 1) < kWhole;
   if (aligned) {
@@ -193,6 +194,7 @@ void emit(FrameContext& f, cairo_surface_t* pixels, std::shared_ptr<const void> 
   step.shapes = f.shapes;
   step.bounds = roundedOut(toDevice.apply(placed)).intersected(f.clip);
   if (step.bounds.empty()) return;
+  if (opaqueRows && !opaqueRows->empty()) step.opaqueRows = opaqueRows;
   if (aligned && opaqueArea && toDevice.a == 1 && toDevice.d == 1) {
     step.opaque =
         Rect{opaqueArea->x + toDevice.tx, opaqueArea->y + toDevice.ty, opaqueArea->width, opaqueArea->height};
@@ -215,7 +217,7 @@ void emitRaster(FrameContext& f, const RasterPtr& r, const Matrix& m, double alp
   }
   // A raster of another size stands in only while the size changes, for a few frames: it is scaled
   // without filtering, which costs a fraction as much, as the stage's low quality allows.
-  emit(f, r->surface, r, r->stamp, toDevice, alpha, exact && smooth, opaqueArea);
+  emit(f, r->surface, r, r->stamp, toDevice, alpha, exact && smooth, opaqueArea, &r->opaqueRows);
 }
 
 }  // namespace
@@ -312,7 +314,7 @@ void drawTurnedLayer(FrameContext& f, const RasterPtr& layer, const Matrix& m, d
                       double(layer->oy1 - layer->oy0)};
   }
   emit(f, layer->surface, layer, layer->stamp, Matrix::translation(m.tx + layer->x0, m.ty + layer->y0), alpha,
-       false, opaqueArea);
+       false, opaqueArea, &layer->opaqueRows);
 }
 
 bool turns(FrameContext& f, DisplayObject& owner, const Matrix& m) {

@@ -394,3 +394,51 @@ TEST_F(BandedRenderTest, BandsComposeWhatOneThreadComposes) {
   Renderer().capture(stage(), fresh, {});
   EXPECT_EQ(drawing::differingPixels(fresh, many, 2), 0);
 }
+
+TEST_F(BandedRenderTest, WhatLaterOpaquePixelsHideIsLeftUnpaintedAndNeverShows) {
+  // A backdrop; over it a group that is zoomed, shown from a layer with an opaque round middle and soft
+  // edges; and an opaque bar across both.
+  constexpr std::uint32_t kBackdrop = 0x336699, kSkin = 0xe0a080, kBar = 0x20c040;
+  add(box({0, 0, 720, 1280}, kBackdrop));
+  auto doll = rt::make<Container>();
+  add(doll);
+  add(disc({300, 500}, 220, kSkin), doll.get());
+  for (int i = 0; i < 3; ++i) add(box({150.0 + i * 100, 420, 40, 300}, 0x402010u * (i + 1)), doll.get());
+  add(box({0, 760, 720, 200}, kBar));
+  Renderer renderer;
+  // The same frame drawn whole over two colours: a pixel left unpainted beneath what was meant to hide
+  // it shows as a difference.
+  BitmapData magenta(720, 1280, false), green(720, 1280, false);
+  auto unpainted = [&] {
+    magenta.fillRect({0, 0, 720, 1280}, 0xffff00ff);
+    green.fillRect({0, 0, 720, 1280}, 0xff00ff00);
+    renderer.draw(stage(), magenta, {}, false);
+    renderer.draw(stage(), green, {}, false);
+    return drawing::differingPixels(magenta, green);
+  };
+  for (int i = 0; i < 4; ++i) {  // moves, so that it is shown from a layer
+    doll->setPosition(i * 6, i * 4);
+    advance(200);
+    ASSERT_EQ(unpainted(), 0);
+  }
+  for (int i = 1; i <= 6; ++i) {
+    std::uint64_t scaled = renderer.stats().scaled;
+    double scale = 1 + 0.04 * i;
+    doll->setScale(scale);
+    advance(40);
+    ASSERT_EQ(unpainted(), 0) << "zoomed " << i;
+    EXPECT_GT(renderer.stats().scaled, scaled);  // the layer of a near size, scaled
+    Point inside = doll->localMatrix().apply(Point{300, 360});
+    EXPECT_EQ(hex(green.getPixel32(int(inside.x), int(inside.y))), hex(opaque(kSkin)));
+    EXPECT_EQ(hex(green.getPixel32(650, 100)), hex(opaque(kBackdrop)));
+    EXPECT_EQ(hex(green.getPixel32(300, 800)), hex(opaque(kBar)));
+  }
+  EXPECT_GT(renderer.stats().layered, 0u);
+  // At rest it shows as a picture taken afresh shows it.
+  advance(1000);
+  for (int i = 0; i < 30 && unpainted() == 0 && renderer.settling(); ++i) advance(40);
+  EXPECT_EQ(unpainted(), 0);
+  BitmapData fresh(720, 1280, false);
+  Renderer().capture(stage(), fresh, {});
+  EXPECT_EQ(drawing::differingPixels(fresh, green), 0);
+}
