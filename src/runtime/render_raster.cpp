@@ -73,6 +73,27 @@ bool turning(DisplayObject& owner, const Matrix& m, double now) {
   return now - st.turnedAt < kRestMs;
 }
 
+// Whether a turned drawing moved on the target within the last moments (a sparkle in flight); notes a
+// new place.
+bool movingTurned(FrameContext& f, DisplayObject& owner, const Matrix& m) {
+  if (f.exact || f.turnsRest || m.axisAligned()) return false;
+  RenderState& st = owner.renderState(true);
+  Point at{m.tx, m.ty};
+  if (st.shownPlace && *st.shownPlace != at) st.placedAt = f.nowMs;
+  st.shownPlace = at;
+  return f.nowMs - st.placedAt < kRestMs;
+}
+
+// Whether a turned drawing is to be shown unfiltered: while it turns or moves, where filtering costs
+// many times as much and shows no better. Once it rests it is drawn again, filtered.
+bool unfilteredInMotion(FrameContext& f, DisplayObject& owner, const Matrix& m) {
+  if (m.axisAligned()) return false;
+  bool turning = turns(f, owner, m), moving = movingTurned(f, owner, m);
+  if (!turning && !moving) return false;
+  f.settling = true;
+  return true;
+}
+
 // Paints the drawing into the raster, or only into its rows [fromRow, toRow) when given.
 void paintInto(Raster& r, const Drawable& d, bool clearFirst, std::optional<std::pair<int, int>> rows = {}) {
   cairo_t* cr = cairo_create(r.surface);
@@ -290,7 +311,7 @@ void drawCached(FrameContext& f, const Drawable& d, DisplayObject& owner, const 
     f.cache.dropOtherVersions(d.source, d.version);  // rasters of an older drawing are of no more use
     f.cache.put(d.source, r);
   }
-  emitRaster(f, r, m, alpha, true, m.axisAligned() || !turns(f, owner, m));
+  emitRaster(f, r, m, alpha, true, !unfilteredInMotion(f, owner, m));
 }
 
 void drawPicture(FrameContext& f, const std::shared_ptr<BitmapData>& picture, bool smooth, const Matrix& m,

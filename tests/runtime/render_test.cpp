@@ -122,6 +122,32 @@ TEST_F(RenderTest, TranslationSnapsToWholePixelsAndTurnedDrawingsStillShow) {
   EXPECT_EQ(hex(at(45, 21)), hex(kBand));
 }
 
+TEST_F(RenderTest, ATurnedDrawingInFlightIsUnfilteredUntilItRests) {
+  auto& sparkle = add(box({0, 0, 30, 30}, kRed));
+  sparkle.setRotation(30);
+  sparkle.setPosition(40, 20);
+  auto differsFromAPicture = [&] {
+    BitmapData fresh(100, 100, false, kBand);
+    Renderer().capture(stage(), fresh, {});
+    return drawing::differingPixels(screen, fresh, 2);
+  };
+  frame();  // its angle is new: unfiltered at first
+  advance(200);
+  EXPECT_TRUE(frame());
+  EXPECT_EQ(differsFromAPicture(), 0);
+  for (int i = 1; i <= 3; ++i) {
+    sparkle.setPosition(40 + 3 * i, 20 + 2 * i);
+    advance(40);
+    frame();
+    EXPECT_TRUE(renderer().settling());
+    EXPECT_GT(differsFromAPicture(), 0) << "step " << i;
+  }
+  advance(200);
+  EXPECT_TRUE(frame());  // composed again by itself once the place rests
+  EXPECT_FALSE(renderer().settling());
+  EXPECT_EQ(differsFromAPicture(), 0);
+}
+
 TEST_F(RenderTest, UnchangedFrameIsNotComposed) {
   auto& shape = add(box({0, 0, 10, 10}, kRed));
   EXPECT_TRUE(frame());
