@@ -425,7 +425,7 @@ TEST_F(BandedRenderTest, WhatLaterOpaquePixelsHideIsLeftUnpaintedAndNeverShows) 
   // A backdrop; over it a group that is zoomed, shown from a layer with an opaque round middle and soft
   // edges; and an opaque bar across both.
   constexpr std::uint32_t kBackdrop = 0x336699, kSkin = 0xe0a080, kBar = 0x20c040;
-  add(box({0, 0, 720, 1280}, kBackdrop));
+  auto& backdrop = add(box({0, 0, 720, 1280}, kBackdrop));
   auto doll = rt::make<Container>();
   add(doll);
   add(disc({300, 500}, 220, kSkin), doll.get());
@@ -454,6 +454,14 @@ TEST_F(BandedRenderTest, WhatLaterOpaquePixelsHideIsLeftUnpaintedAndNeverShows) 
     advance(40);
     ASSERT_EQ(unpainted(), 0) << "zoomed " << i;
     EXPECT_GT(renderer.stats().scaled, scaled);  // the layer of a near size, scaled
+    // Over a backdrop that is not quite opaque, and so is not copied, nothing is hidden and the scaled
+    // layer is blended as it always is: it shows alike.
+    BitmapData blended(720, 1280, false);
+    blended.fillRect({0, 0, 720, 1280}, 0xff00ff00);
+    backdrop.setAlpha(0.999);
+    renderer.draw(stage(), blended, {}, false);
+    backdrop.setAlpha(1);
+    EXPECT_EQ(drawing::differingPixels(blended, green, 2), 0) << "zoomed " << i;
     Point inside = doll->localMatrix().apply(Point{300, 360});
     EXPECT_EQ(hex(green.getPixel32(int(inside.x), int(inside.y))), hex(opaque(kSkin)));
     EXPECT_EQ(hex(green.getPixel32(650, 100)), hex(opaque(kBackdrop)));
