@@ -64,6 +64,28 @@ void Raster::findOpaqueArea() {
   ox0 = l, oy0 = t, ox1 = r, oy1 = b;
 }
 
+void Raster::findOpaqueRows(int fromRow, int toRow) {
+  opaqueRows.resize(static_cast<std::size_t>(height));
+  cairo_surface_flush(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  constexpr std::uint32_t kOpaque = 0xff000000;  // premultiplied: full alpha is the top byte alone
+  for (int y = std::max(0, fromRow); y < std::min(height, toRow); ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    RowSpan best;
+    for (int x = 0; x < width;) {
+      if (row[x] < kOpaque) {
+        ++x;
+        continue;
+      }
+      int start = x;
+      while (x < width && row[x] >= kOpaque) ++x;
+      if (x - start > best.x1 - best.x0) best = {start, x};
+    }
+    opaqueRows[static_cast<std::size_t>(y)] = best;
+  }
+}
+
 bool Raster::covers(int ax, int ay, int bx, int by) const {
   return ax >= x0 && ay >= y0 && bx <= x0 + width && by <= y0 + height;
 }

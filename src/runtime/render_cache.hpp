@@ -21,6 +21,12 @@ namespace rt {
 // A turned layer is made in the target's orientation, so that while it only moves it lands pixel for pixel.
 enum class RasterKind : std::uint8_t { Svg, Text, Graphics, Layer, TurnedLayer };
 
+// The pixels [x0, x1) of a row that are all fully opaque (none when x1 <= x0).
+struct RowSpan {
+  int x0 = 0, x1 = 0;
+  bool empty() const { return x1 <= x0; }
+};
+
 // Pixels of a drawing at scale (sx, sy): pixel (i, j) covers the drawing's point
 // ((x0 + i) / sx, (y0 + j) / sy).
 struct Raster {
@@ -42,9 +48,14 @@ struct Raster {
   // A rectangle of fully opaque pixels [ox0, ox1) x [oy0, oy1) in the raster's own pixels (empty: none),
   // which composing may copy instead of blending.
   int ox0 = 0, oy0 = 0, ox1 = 0, oy1 = 0;
+  // Per row, the longest run of fully opaque pixels (empty: not looked for), so that what lies beneath a
+  // layer of a shape that is not a rectangle need not be painted where the layer hides it.
+  std::vector<RowSpan> opaqueRows;
   std::size_t bytes() const;
   // Finds the opaque rectangle, when most of the raster is one.
   void findOpaqueArea();
+  // Finds the opaque runs of the rows [fromRow, toRow).
+  void findOpaqueRows(int fromRow, int toRow);
   bool hasOpaqueArea() const { return ox1 > ox0 && oy1 > oy0; }
   // Whether it holds the pixel rectangle [x0, x1) x [y0, y1).
   bool covers(int x0, int y0, int x1, int y1) const;

@@ -73,6 +73,27 @@ bool turning(DisplayObject& owner, const Matrix& m, double now) {
   return now - st.turnedAt < kRestMs;
 }
 
+// Whether a turned drawing moved on the target within the last moments (a sparkle in flight); notes a
+// new place.
+bool movingTurned(FrameContext& f, DisplayObject& owner, const Matrix& m) {
+  if (f.exact || f.turnsRest || m.axisAligned()) return false;
+  RenderState& st = owner.renderState(true);
+  Point at{m.tx, m.ty};
+  if (st.shownPlace && *st.shownPlace != at) st.placedAt = f.nowMs;
+  st.shownPlace = at;
+  return f.nowMs - st.placedAt < kRestMs;
+}
+
+// Whether a turned drawing is to be shown unfiltered: while it turns or moves, where filtering costs
+// many times as much and shows no better. Once it rests it is drawn again, filtered.
+bool unfilteredInMotion(FrameContext& f, DisplayObject& owner, const Matrix& m) {
+  if (m.axisAligned()) return false;
+  bool turning = turns(f, owner, m), moving = movingTurned(f, owner, m);
+  if (!turning && !moving) return false;
+  f.settling = true;
+  return true;
+}
+
 // Paints the drawing into the raster, or only into its rows [fromRow, toRow) when given.
 void paintInto(Raster& r, const Drawable& d, bool clearFirst, std::optional<std::pair<int, int>> rows = {}) {
   cairo_t* cr = cairo_create(r.surface);
@@ -173,7 +194,8 @@ Rect roundedOut(const Rect& r) {
 // Records a step that paints pixels placed by `toDevice` (pixel space to device). Where they land pixel
 // for pixel the translation snaps to whole pixels, no filtering is needed, and opaque pixels are copied.
 void emit(FrameContext& f, cairo_surface_t* pixels, std::shared_ptr<const void> keep, std::uint64_t stamp,
-          Matrix toDevice, double alpha, bool smooth, std::optional<Rect> opaqueArea = std::nullopt) {
+          Matrix toDevice, double alpha, bool smooth, std::optional<Rect> opaqueArea = std::nullopt,
+          const std::vector<RowSpan>* opaqueRows = nullptr) {
   bool aligned = std::abs(toDevice.b) < kWhole && std::abs(toDevice.c) < kWhole &&
                  std::abs(std::abs(toDevice.a) - 1) < kWhole && std::abs(std::abs(toDevice.d) - 1) < kWhole;
   if (aligned) {
@@ -193,6 +215,7 @@ void emit(FrameContext& f, cairo_surface_t* pixels, std::shared_ptr<const void> 
   step.shapes = f.shapes;
   step.bounds = roundedOut(toDevice.apply(placed)).intersected(f.clip);
   if (step.bounds.empty()) return;
+  if (opaqueRows && !opaqueRows->empty()) step.opaqueRows = opaqueRows;
   if (aligned && opaqueArea && toDevice.a == 1 && toDevice.d == 1) {
     step.opaque =
         Rect{opaqueArea->x + toDevice.tx, opaqueArea->y + toDevice.ty, opaqueArea->width, opaqueArea->height};
@@ -215,7 +238,7 @@ void emitRaster(FrameContext& f, const RasterPtr& r, const Matrix& m, double alp
   }
   // A raster of another size stands in only while the size changes, for a few frames: it is scaled
   // without filtering, which costs a fraction as much, as the stage's low quality allows.
-  emit(f, r->surface, r, r->stamp, toDevice, alpha, exact && smooth, opaqueArea);
+  emit(f, r->surface, r, r->stamp, toDevice, alpha, exact && smooth, opaqueArea, &r->opaqueRows);
 }
 
 }  // namespace
@@ -288,7 +311,7 @@ void drawCached(FrameContext& f, const Drawable& d, DisplayObject& owner, const 
     f.cache.dropOtherVersions(d.source, d.version);  // rasters of an older drawing are of no more use
     f.cache.put(d.source, r);
   }
-  emitRaster(f, r, m, alpha, true, m.axisAligned() || !turns(f, owner, m));
+  emitRaster(f, r, m, alpha, true, !unfilteredInMotion(f, owner, m));
 }
 
 void drawPicture(FrameContext& f, const std::shared_ptr<BitmapData>& picture, bool smooth, const Matrix& m,
@@ -312,7 +335,7 @@ void drawTurnedLayer(FrameContext& f, const RasterPtr& layer, const Matrix& m, d
                       double(layer->oy1 - layer->oy0)};
   }
   emit(f, layer->surface, layer, layer->stamp, Matrix::translation(m.tx + layer->x0, m.ty + layer->y0), alpha,
-       false, opaqueArea);
+       false, opaqueArea, &layer->opaqueRows);
 }
 
 bool turns(FrameContext& f, DisplayObject& owner, const Matrix& m) {

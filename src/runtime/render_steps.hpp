@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "runtime/display.hpp"
+#include "runtime/render_cache.hpp"
 
 namespace rt {
 
@@ -32,6 +33,9 @@ struct DrawStep {
   double alpha = 1;
   bool smooth = false;
   std::optional<Rect> opaque;  // device pixels of it that are fully opaque and may simply be copied
+  // Per row of its pixels, a run that is fully opaque (none: not known); what lies beneath it there is
+  // hidden. Kept alive with the pixels.
+  const std::vector<RowSpan>* opaqueRows = nullptr;
   // Where it can be seen: whole device pixels, within any turned windows.
   Rect clip;
   std::vector<ClipShape> shapes;
@@ -63,6 +67,9 @@ void carryComposedGroups(const Steps& before, Steps& now);
 // Composes the groups that show within the area and are steady or glow (a glow spreads from all of its
 // group, wherever the area ends), where they have not been composed yet.
 void composeGroupsWhole(const Steps& steps, const Rect& area);
+// A rough cost of playing each row of the area, in the time it takes to copy a pixel, so that the area
+// can be cut into bands of rows that cost alike: a filtered or turned pixel costs many copied ones.
+std::vector<double> rowCosts(const Steps& steps, const Rect& area);
 // Makes the pixels of the steps readable straight from memory; before playing them, once a frame.
 void flushSources(const Steps& steps);
 // Plays the steps onto the context (at the identity matrix) within the area of whole device pixels.

@@ -71,6 +71,27 @@ void playBand(cairo_surface_t* target, const Steps& steps, const Rect& band,
   cairo_surface_destroy(rows);
 }
 
+// The rows at which the area is cut into that many bands, top and bottom included: bands that cost
+// alike, so that a band of filtered sparkles does not keep the others waiting.
+std::vector<int> bandCuts(const Steps& steps, const Rect& area, int bands) {
+  const int top = static_cast<int>(area.y), rows = static_cast<int>(area.height);
+  std::vector<int> cuts{top};
+  if (bands > 1) {
+    std::vector<double> costs = rowCosts(steps, area);
+    double total = 0;
+    for (double c : costs) total += c;
+    double sum = 0;
+    for (int row = 0; row < rows && static_cast<int>(cuts.size()) < bands; ++row) {
+      sum += costs[static_cast<std::size_t>(row)];
+      while (static_cast<int>(cuts.size()) < bands && sum >= total * static_cast<int>(cuts.size()) / bands)
+        cuts.push_back(top + row + 1);
+    }
+  }
+  cuts.resize(static_cast<std::size_t>(bands), top + rows);
+  cuts.push_back(top + rows);
+  return cuts;
+}
+
 // Plays the steps within the area of the target, in bands side by side when the area is large.
 void playBanded(BandWorkers& workers, cairo_surface_t* target, const Steps& steps, const Rect& area,
                 std::optional<std::uint32_t> clear) {
@@ -78,10 +99,10 @@ void playBanded(BandWorkers& workers, cairo_surface_t* target, const Steps& step
   composeGroupsWhole(steps, area);
   cairo_surface_flush(target);
   int bands = area.width * area.height >= kBandedPixels ? workers.bands() : 1;
-  int rows = static_cast<int>(area.height), top = static_cast<int>(area.y);
+  std::vector<int> cuts = bandCuts(steps, area, bands);
   workers.run(bands, [&](int i) {
-    int y0 = top + rows * i / bands, y1 = top + rows * (i + 1) / bands;
-    playBand(target, steps, area.intersected({area.x, double(y0), area.width, double(y1 - y0)}), clear);
+    playBand(target, steps,
+             area.intersected({area.x, double(cuts[i]), area.width, double(cuts[i + 1] - cuts[i])}), clear);
   });
   cairo_surface_mark_dirty(target);
 }
@@ -291,6 +312,7 @@ class Walk {
     int to = std::min(r->height, partial->rowsPainted + rows);
     Rect band{0, double(partial->rowsPainted), double(r->width), double(to - partial->rowsPainted)};
     playBanded(*f_.workers, r->surface, steps, band, std::nullopt);
+    r->findOpaqueRows(partial->rowsPainted, to);  // a band at a time, like the painting
     partial->rowsPainted = to;
     if (to < r->height) return nullptr;
     std::erase_if(*f_.pending, [&](const PendingRaster& p) { return p.raster == r; });

@@ -28,6 +28,8 @@ struct RenderState {
   std::uint64_t signature = 0;          // of what the children draw, this frame
   std::uint64_t previousSignature = 0;  // the same, the frame before
   int leaves = 0;                       // drawings shown below the object
+  std::optional<Point> shownPlace;      // of a turned drawing on the target, when last drawn
+  double placedAt = -1e18;              // when that place last changed
   std::optional<Matrix> shownMatrix;    // to the target, when last looked at for a layer
   double movedAtMs = -1e18;             // when that matrix last changed
 };

@@ -122,6 +122,32 @@ TEST_F(RenderTest, TranslationSnapsToWholePixelsAndTurnedDrawingsStillShow) {
   EXPECT_EQ(hex(at(45, 21)), hex(kBand));
 }
 
+TEST_F(RenderTest, ATurnedDrawingInFlightIsUnfilteredUntilItRests) {
+  auto& sparkle = add(box({0, 0, 30, 30}, kRed));
+  sparkle.setRotation(30);
+  sparkle.setPosition(40, 20);
+  auto differsFromAPicture = [&] {
+    BitmapData fresh(100, 100, false, kBand);
+    Renderer().capture(stage(), fresh, {});
+    return drawing::differingPixels(screen, fresh, 2);
+  };
+  frame();  // its angle is new: unfiltered at first
+  advance(200);
+  EXPECT_TRUE(frame());
+  EXPECT_EQ(differsFromAPicture(), 0);
+  for (int i = 1; i <= 3; ++i) {
+    sparkle.setPosition(40 + 3 * i, 20 + 2 * i);
+    advance(40);
+    frame();
+    EXPECT_TRUE(renderer().settling());
+    EXPECT_GT(differsFromAPicture(), 0) << "step " << i;
+  }
+  advance(200);
+  EXPECT_TRUE(frame());  // composed again by itself once the place rests
+  EXPECT_FALSE(renderer().settling());
+  EXPECT_EQ(differsFromAPicture(), 0);
+}
+
 TEST_F(RenderTest, UnchangedFrameIsNotComposed) {
   auto& shape = add(box({0, 0, 10, 10}, kRed));
   EXPECT_TRUE(frame());
@@ -393,4 +419,60 @@ TEST_F(BandedRenderTest, BandsComposeWhatOneThreadComposes) {
   BitmapData fresh(720, 1280, false);
   Renderer().capture(stage(), fresh, {});
   EXPECT_EQ(drawing::differingPixels(fresh, many, 2), 0);
+}
+
+TEST_F(BandedRenderTest, WhatLaterOpaquePixelsHideIsLeftUnpaintedAndNeverShows) {
+  // A backdrop; over it a group that is zoomed, shown from a layer with an opaque round middle and soft
+  // edges; and an opaque bar across both.
+  constexpr std::uint32_t kBackdrop = 0x336699, kSkin = 0xe0a080, kBar = 0x20c040;
+  auto& backdrop = add(box({0, 0, 720, 1280}, kBackdrop));
+  auto doll = rt::make<Container>();
+  add(doll);
+  add(disc({300, 500}, 220, kSkin), doll.get());
+  for (int i = 0; i < 3; ++i) add(box({150.0 + i * 100, 420, 40, 300}, 0x402010u * (i + 1)), doll.get());
+  add(box({0, 760, 720, 200}, kBar));
+  Renderer renderer;
+  // The same frame drawn whole over two colours: a pixel left unpainted beneath what was meant to hide
+  // it shows as a difference.
+  BitmapData magenta(720, 1280, false), green(720, 1280, false);
+  auto unpainted = [&] {
+    magenta.fillRect({0, 0, 720, 1280}, 0xffff00ff);
+    green.fillRect({0, 0, 720, 1280}, 0xff00ff00);
+    renderer.draw(stage(), magenta, {}, false);
+    renderer.draw(stage(), green, {}, false);
+    return drawing::differingPixels(magenta, green);
+  };
+  for (int i = 0; i < 4; ++i) {  // moves, so that it is shown from a layer
+    doll->setPosition(i * 6, i * 4);
+    advance(200);
+    ASSERT_EQ(unpainted(), 0);
+  }
+  for (int i = 1; i <= 6; ++i) {
+    std::uint64_t scaled = renderer.stats().scaled;
+    double scale = 1 + 0.04 * i;
+    doll->setScale(scale);
+    advance(40);
+    ASSERT_EQ(unpainted(), 0) << "zoomed " << i;
+    EXPECT_GT(renderer.stats().scaled, scaled);  // the layer of a near size, scaled
+    // Over a backdrop that is not quite opaque, and so is not copied, nothing is hidden and the scaled
+    // layer is blended as it always is: it shows alike.
+    BitmapData blended(720, 1280, false);
+    blended.fillRect({0, 0, 720, 1280}, 0xff00ff00);
+    backdrop.setAlpha(0.999);
+    renderer.draw(stage(), blended, {}, false);
+    backdrop.setAlpha(1);
+    EXPECT_EQ(drawing::differingPixels(blended, green, 2), 0) << "zoomed " << i;
+    Point inside = doll->localMatrix().apply(Point{300, 360});
+    EXPECT_EQ(hex(green.getPixel32(int(inside.x), int(inside.y))), hex(opaque(kSkin)));
+    EXPECT_EQ(hex(green.getPixel32(650, 100)), hex(opaque(kBackdrop)));
+    EXPECT_EQ(hex(green.getPixel32(300, 800)), hex(opaque(kBar)));
+  }
+  EXPECT_GT(renderer.stats().layered, 0u);
+  // At rest it shows as a picture taken afresh shows it.
+  advance(1000);
+  for (int i = 0; i < 30 && unpainted() == 0 && renderer.settling(); ++i) advance(40);
+  EXPECT_EQ(unpainted(), 0);
+  BitmapData fresh(720, 1280, false);
+  Renderer().capture(stage(), fresh, {});
+  EXPECT_EQ(drawing::differingPixels(fresh, green), 0);
 }
