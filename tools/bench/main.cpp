@@ -17,7 +17,7 @@
 namespace {
 
 constexpr const char* usage =
-    "usage: bench [--json]                 the tour of every screen\n"
+    "usage: bench [--json]                           the tour of every screen\n"
     "       bench --window [--json] [--screen WxH]   the program in a real window\n"
     "       bench --cases [Google Benchmark flags]   the focused drawing and game cases\n";
 constexpr const char* defaultScreen = "1920x1080";  // a desktop display, on which the window stands portrait

@@ -64,7 +64,7 @@ void Tour::frame(const std::function<void()>& input, bool inputTakesTick) {
   if (!inputTakesTick) host_.phone.advance(frameMs);
   bool composed = host_.runtime->render(screen_);
   double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  frames_.push_back({screenShown(), ms, covered(), composed});
+  frames_.push_back({screenShown(), host_.phone.clock.nowMs, ms, covered(), composed});
 }
 
 // The screen a frame showed: the state the game keeps, told apart where one state shows several screens.
@@ -92,12 +92,26 @@ void Tour::wait(double ms) {
   for (int i = 0; i < count; ++i) frame();
 }
 
+// Finding what to aim at walks the display tree, which is the driver's work and no part of a frame.
+std::string Tour::aimAt(const std::string& target) {
+  if (sim::Finder::parsePoint(target)) return target;
+  sim::Finder& finder = host_.driver->finder();
+  std::string why;
+  rt::DisplayObject* object = finder.find(target, &why);
+  if (!object) throw TourStop(target + ": " + why);
+  sim::Finder::Aim aim = finder.aim(*object);
+  if (!aim.point) throw TourStop(target + ": " + aim.problem);
+  return spot(aim.point->x, aim.point->y);
+}
+
 void Tour::tap(const std::string& target) {
-  frame([&] { run("tap " + target); }, true);
+  std::string at = aimAt(target);
+  frame([&] { run("tap " + at); }, true);
 }
 
 void Tour::press(const std::string& target) {
-  frame([&] { run("press " + target); });
+  std::string at = aimAt(target);
+  frame([&] { run("press " + at); });
 }
 
 void Tour::moveTo(double x, double y) {
@@ -114,7 +128,8 @@ void Tour::key(const std::string& name) {
 }
 
 void Tour::pinch(const std::string& target, double factor, double degrees) {
-  frame([&] { run("pinch " + target + " " + std::to_string(factor) + " " + std::to_string(degrees)); }, true);
+  std::string at = aimAt(target);
+  frame([&] { run("pinch " + at + " " + std::to_string(factor) + " " + std::to_string(degrees)); }, true);
 }
 
 void Tour::drag(double x, double y, double dx, double dy, int steps) {

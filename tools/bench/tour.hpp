@@ -16,6 +16,7 @@ namespace bench {
 
 struct FrameTime {
   std::string screen;
+  double atMs = 0;  // the game's clock when the frame showed
   double ms = 0;
   bool covered = false;   // the cover of a screen change stood over the stage
   bool composed = false;  // anything changed, so pixels were composed
@@ -63,6 +64,8 @@ class Tour {
   // One frame: the input, the tick (unless the input took it), the composing; timed and noted.
   void frame(const std::function<void()>& input = {}, bool inputTakesTick = false);
   void run(const std::string& line);
+  // A target as the point the driver would aim at.
+  std::string aimAt(const std::string& target);
   std::string screenShown();
   bool covered();
 

@@ -30,7 +30,11 @@ FrameSummary summary(const std::vector<const FrameTime*>& frames) {
     ms.push_back(f->ms);
     s.covered += f->covered;
     s.composed += f->composed;
-    if (!f->covered) s.worstUncoveredMs = std::max(s.worstUncoveredMs, f->ms);
+    if (!f->covered && f->ms > uncoveredFrameGoal) ++s.slowUncovered;
+    if (!f->covered && f->ms > s.worstUncoveredMs) {
+      s.worstUncoveredMs = f->ms;
+      s.worstUncoveredAtS = f->atMs / 1000;
+    }
   }
   s.frames = static_cast<int>(ms.size());
   if (ms.empty()) return s;
@@ -49,7 +53,8 @@ std::vector<std::string> misses(const TourFigures& f) {
     const FrameSummary& s = f.screens.at(name);
     if (s.medianMs >= screenMedianGoal) out.push_back(fmt::format("{} median {:.2f} ms", name, s.medianMs));
     if (s.worstUncoveredMs > uncoveredFrameGoal)
-      out.push_back(fmt::format("{} uncovered frame of {:.1f} ms", name, s.worstUncoveredMs));
+      out.push_back(fmt::format("{}: {} uncovered frames over {} ms, the worst {:.1f} ms", name,
+                                s.slowUncovered, uncoveredFrameGoal, s.worstUncoveredMs));
   }
   if (f.peakRssMib >= peakMemoryGoal) out.push_back(fmt::format("peak memory {:.0f} MiB", f.peakRssMib));
   return out;
@@ -63,8 +68,8 @@ nlohmann::json figures(const FrameSummary& s) {
 }
 
 std::string row(const std::string& name, const FrameSummary& s) {
-  return fmt::format("{:<20} {:>6} {:>7} {:>8.2f} {:>8.2f} {:>8.1f} {:>10.1f}\n", name, s.frames, s.covered,
-                     s.medianMs, s.p99Ms, s.worstMs, s.worstUncoveredMs);
+  return fmt::format("{:<20} {:>6} {:>7} {:>8.2f} {:>8.2f} {:>8.1f} {:>10.1f} {:>6.1f}\n", name, s.frames,
+                     s.covered, s.medianMs, s.p99Ms, s.worstMs, s.worstUncoveredMs, s.worstUncoveredAtS);
 }
 
 }  // namespace
@@ -119,10 +124,11 @@ nlohmann::json toJson(const TourFigures& f) {
 std::string toTable(const TourFigures& f) {
   std::string out = fmt::format(
       "A tour of every screen at {}x{}, house ads off, every frame composed; times in ms, a frame from its "
-      "input and tick to its pixels. \"covered\": frames under the cover of a screen change.\n\n",
+      "input and tick to its pixels. \"covered\": frames under the cover of a screen change; \"uncovered\": "
+      "the worst frame of the others, and when it showed on the game's clock.\n\n",
       Tour::width, Tour::height);
-  out += fmt::format("{:<20} {:>6} {:>7} {:>8} {:>8} {:>8} {:>10}\n", "screen", "frames", "covered", "median",
-                     "p99", "worst", "uncovered");
+  out += fmt::format("{:<20} {:>6} {:>7} {:>8} {:>8} {:>8} {:>10} {:>6}\n", "screen", "frames", "covered",
+                     "median", "p99", "worst", "uncovered", "at s");
   for (const auto& name : f.order) out += row(name, f.screens.at(name));
   out += row("whole tour", f.tour);
   out += fmt::format("\none plain frame copy: {:.3f} ms   peak memory: {:.0f} MiB\n", f.frameCopyMs,

@@ -16,7 +16,9 @@ namespace bench {
 struct FrameSummary {
   double medianMs = 0, p99Ms = 0, worstMs = 0;
   double worstUncoveredMs = 0;
+  double worstUncoveredAtS = 0;  // when it showed, on the game's clock
   int frames = 0, covered = 0, composed = 0;
+  int slowUncovered = 0;  // uncovered frames over the goal
 };
 
 struct TourFigures {
