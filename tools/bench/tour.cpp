@@ -179,11 +179,12 @@ rt::Point Tour::centre(const std::string& path) {
   return {b.x + b.width / 2, b.y + b.height / 2};
 }
 
-std::string Tour::child(const std::string& path, std::size_t index) {
+std::vector<std::string> Tour::children(const std::string& path) {
   auto* box = dynamic_cast<rt::Container*>(host_.driver->finder().find(path));
-  if (!box || box->children().size() <= index)
-    throw TourStop(path + " has no child " + std::to_string(index));
-  return path + "/" + box->children()[index]->name();
+  if (!box) throw TourStop(path + " holds nothing");
+  std::vector<std::string> out;
+  for (const auto& child : box->children()) out.push_back(path + "/" + child->name());
+  return out;
 }
 
 bool Tour::shown(const std::string& path) {

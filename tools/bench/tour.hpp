@@ -55,8 +55,8 @@ class Tour {
   // The centre of an object on the stage, or a stop when there is none.
   rt::Point centre(const std::string& path);
   bool shown(const std::string& path);
-  // The path of a container's child, counted from 0.
-  std::string child(const std::string& path, std::size_t index);
+  // The paths of a container's children, in order.
+  std::vector<std::string> children(const std::string& path);
   // The driver's `open` of a screen that no house leads to.
   void open(const std::string& screen);
 

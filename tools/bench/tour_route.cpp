@@ -94,7 +94,9 @@ void makeup(Tour& t) {
   }
   t.tap("makeupButtons/lips");
   t.wait(settleMs);
-  t.tap(t.child("mySlider", firstItem + 1));
+  auto swatches = t.children("mySlider");
+  if (swatches.size() <= firstItem + 1) throw TourStop("the lips strip is empty");
+  t.tap(swatches[firstItem + 1]);
   t.wait(500);
   // A stroke with the brush from its cup across the lips.
   rt::Point grip = t.centre("suport");
@@ -120,13 +122,12 @@ void photo(Tour& t) {
 
 // A treatment's first tool lifted from its page and carried round the face for a while.
 void useFirstTool(Tour& t) {
-  rt::Point tool = t.centre("grup1");
-  for (const char* name : {"grup1/curatareBtn", "grup1"}) {
-    if (!t.shown(name)) continue;
-    tool = t.centre(name);
-    break;
-  }
-  t.press(std::to_string(tool.x) + "," + std::to_string(tool.y));
+  std::string first;
+  for (const auto& child : t.children("grup1"))
+    if (first.empty() && child.ends_with("Btn") && t.shown(child)) first = child;
+  if (first.empty()) throw TourStop("the first page holds no tool");
+  rt::Point tool = t.centre(first);
+  t.press(first);
   for (int i = 1; i <= 4; ++i) t.moveTo(tool.x, tool.y - 40 * i);
   constexpr int roundFrames = 96;
   for (int i = 0; i < roundFrames; ++i) {
