@@ -6,9 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -75,19 +77,32 @@ std::optional<Window> shownWindow(Display* x) {
   return found;
 }
 
-// Whether anything but black shows in the window: the screen's root is black, and so is a frame not yet
-// drawn.
-bool showsPicture(Display* x, Window window) {
+// Every seventh pixel of every seventh row of the window, as the screen shows it; empty when it cannot
+// be read.
+std::vector<unsigned long> samples(Display* x, Window window) {
+  std::vector<unsigned long> out;
   XWindowAttributes a;
-  if (!XGetWindowAttributes(x, window, &a)) return false;
+  if (!XGetWindowAttributes(x, window, &a)) return out;
   XImage* image = XGetImage(x, window, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
-  if (!image) return false;
-  bool drawn = false;
-  for (int y = 0; y < a.height && !drawn; y += sampleStep)
-    for (int px = 0; px < a.width && !drawn; px += sampleStep)
-      drawn = (XGetPixel(image, px, y) & 0xffffff) != 0;
+  if (!image) return out;
+  for (int y = 0; y < a.height; y += sampleStep)
+    for (int px = 0; px < a.width; px += sampleStep) out.push_back(XGetPixel(image, px, y) & 0xffffff);
   XDestroyImage(image);
-  return drawn;
+  return out;
+}
+
+// Whether anything but black shows: the screen's root is black, and so is a frame not yet drawn.
+bool showsPicture(const std::vector<unsigned long>& seen) {
+  return std::any_of(seen.begin(), seen.end(), [](unsigned long pixel) { return pixel != 0; });
+}
+
+// Whether a good part of the picture has changed since `before`.
+bool changedMuch(const std::vector<unsigned long>& before, const std::vector<unsigned long>& now) {
+  constexpr double muchShare = 0.25;
+  if (before.size() != now.size()) return !now.empty();
+  std::size_t changed = 0;
+  for (std::size_t i = 0; i < now.size(); ++i) changed += before[i] != now[i];
+  return static_cast<double>(changed) > muchShare * static_cast<double>(now.size());
 }
 
 // A field of /proc/PID/status in kibibytes, as MiB.
@@ -142,18 +157,32 @@ void end(pid_t pid) {
   ::waitpid(pid, nullptr, 0);
 }
 
-void measure(WindowFigures& f, Display* x, const xtest::XServer& server, pid_t pid, Clock::time_point start) {
-  std::optional<Window> window;
+// Polls the screen until `done` holds for what it shows; the time since `start`, or nothing.
+std::optional<double> watch(Display* x, std::optional<Window>& window, pid_t pid, Clock::time_point start,
+                            const std::function<bool(const std::vector<unsigned long>&)>& done) {
   while (Clock::now() - start < pictureIn && running(pid)) {
     if (!window) window = shownWindow(x);
-    if (window && showsPicture(x, *window)) break;
+    if (window && done(samples(x, *window))) return seconds(Clock::now() - start);
     std::this_thread::sleep_for(pollEvery);
   }
-  if (!window || !showsPicture(x, *window)) {
+  return std::nullopt;
+}
+
+void measure(WindowFigures& f, Display* x, const xtest::XServer& server, pid_t pid, Clock::time_point start) {
+  std::optional<Window> window;
+  std::vector<unsigned long> first;
+  auto picture = watch(x, window, pid, start, [&](const auto& seen) {
+    first = seen;
+    return showsPicture(seen);
+  });
+  if (!picture) {
     f.failure = running(pid) ? "no picture showed" : "the program ended";
     return;
   }
-  f.firstPictureS = seconds(Clock::now() - start);
+  f.firstPictureS = *picture;
+  // The game's own first picture is the first that differs much from that one; it may be the same.
+  auto game = watch(x, window, pid, start, [&](const auto& seen) { return changedMuch(first, seen); });
+  f.gamePictureS = game.value_or(0);
   for (auto until = Clock::now() + titleWatch; Clock::now() < until; std::this_thread::sleep_for(100ms))
     f.titleRssMib = std::max(f.titleRssMib, statusMib(pid, "VmRSS"));
   f.cpuWindowS = seconds(cpuWindow);
@@ -192,9 +221,13 @@ WindowFigures measureWindow(const std::filesystem::path& program, const std::str
 }
 
 nlohmann::json toJson(const WindowFigures& f) {
-  nlohmann::json out{{"first_picture_s", f.firstPictureS}, {"title_rss_mib", f.titleRssMib},
-                     {"shown_cpu_s", f.shownCpuS},         {"minimised_cpu_s", f.minimisedCpuS},
-                     {"cpu_window_s", f.cpuWindowS},       {"screen", f.screen},
+  nlohmann::json out{{"first_picture_s", f.firstPictureS},
+                     {"game_picture_s", f.gamePictureS},
+                     {"title_rss_mib", f.titleRssMib},
+                     {"shown_cpu_s", f.shownCpuS},
+                     {"minimised_cpu_s", f.minimisedCpuS},
+                     {"cpu_window_s", f.cpuWindowS},
+                     {"screen", f.screen},
                      {"minimised_by", f.minimisedBy}};
   if (!f.failure.empty()) out["failure"] = f.failure;
   return out;
@@ -204,6 +237,7 @@ std::string toTable(const WindowFigures& f) {
   std::string out = fmt::format("build/brisella in a window on an X server of its own ({}):\n", f.screen);
   if (!f.failure.empty()) return out + "  not measured: " + f.failure + "\n";
   out += fmt::format("  first picture {:.3f} s after launch (goal: within 0.25 s)\n", f.firstPictureS);
+  out += fmt::format("  the game's own first picture (the title) {:.3f} s after launch\n", f.gamePictureS);
   out += fmt::format("  memory at the title {:.0f} MiB at most (goal: under 90 MiB)\n", f.titleRssMib);
   out += fmt::format(
       "  processor time over {:.0f} s: {:.3f} s shown at the title, {:.3f} s minimised (goal: none)\n",

@@ -12,6 +12,7 @@ namespace bench {
 
 struct WindowFigures {
   double firstPictureS = 0;
+  double gamePictureS = 0;   // the first that differs much from the first: the game's own
   double titleRssMib = 0;    // the most the program held over the title's first seconds
   double shownCpuS = 0;      // processor time over `cpuWindowS` at the title
   double minimisedCpuS = 0;  // and over as long again while minimised
