@@ -61,9 +61,14 @@ std::vector<std::string> misses(const TourFigures& f) {
 }
 
 nlohmann::json figures(const FrameSummary& s) {
-  return {{"median_ms", s.medianMs},      {"p99_ms", s.p99Ms},
-          {"worst_ms", s.worstMs},        {"worst_uncovered_ms", s.worstUncoveredMs},
-          {"frames", s.frames},           {"covered_frames", s.covered},
+  return {{"median_ms", s.medianMs},
+          {"p99_ms", s.p99Ms},
+          {"worst_ms", s.worstMs},
+          {"worst_uncovered_ms", s.worstUncoveredMs},
+          {"worst_uncovered_at_s", s.worstUncoveredAtS},
+          {"uncovered_over_goal", s.slowUncovered},
+          {"frames", s.frames},
+          {"covered_frames", s.covered},
           {"composed_frames", s.composed}};
 }
 
