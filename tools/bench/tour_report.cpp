@@ -60,7 +60,7 @@ std::vector<std::string> misses(const TourFigures& f) {
   return out;
 }
 
-nlohmann::json figures(const FrameSummary& s) {
+nlohmann::ordered_json figures(const FrameSummary& s) {
   return {{"median_ms", s.medianMs},
           {"p99_ms", s.p99Ms},
           {"worst_ms", s.worstMs},
@@ -113,8 +113,8 @@ double peakRssMib() {
   return static_cast<double>(usage.ru_maxrss) / 1024;  // kibibytes on Linux
 }
 
-nlohmann::json toJson(const TourFigures& f) {
-  nlohmann::json screens = nlohmann::json::object();
+nlohmann::ordered_json toJson(const TourFigures& f) {
+  nlohmann::ordered_json screens = nlohmann::ordered_json::object();
   for (const auto& name : f.order) screens[name] = figures(f.screens.at(name));
   return {{"frame_copy_ms", f.frameCopyMs},
           {"peak_rss_mib", f.peakRssMib},

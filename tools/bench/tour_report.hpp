@@ -36,7 +36,7 @@ double frameCopyMs();
 // The process's peak resident memory so far.
 double peakRssMib();
 
-nlohmann::json toJson(const TourFigures& figures);
+nlohmann::ordered_json toJson(const TourFigures& figures);
 std::string toTable(const TourFigures& figures);
 
 }  // namespace bench
