@@ -38,13 +38,16 @@ int cases(int argc, char** argv) {
 int tour(bool json) {
   std::string stopped;
   std::vector<bench::FrameTime> frames;
+  double cacheMib = 0;
   {
     bench::Tour tour;
     stopped = tour.play();
     frames = tour.frames();
+    cacheMib = tour.peakCacheMib();
   }
   bench::TourFigures figures = bench::summarise(frames);
   figures.stopped = stopped;
+  figures.peakCacheMib = cacheMib;
   figures.frameCopyMs = bench::frameCopyMs();
   figures.peakRssMib = bench::peakRssMib();
   std::string out = json ? bench::toJson(figures).dump(2) + "\n" : bench::toTable(figures);

@@ -8,6 +8,7 @@
 #include "game/code_igniter.hpp"
 #include "game/com/data/repository.hpp"
 #include "game/document_class.hpp"
+#include "runtime/renderer.hpp"
 #include "runtime/stage.hpp"
 
 namespace bench {
@@ -65,6 +66,9 @@ void Tour::frame(const std::function<void()>& input, bool inputTakesTick) {
   bool composed = host_.runtime->render(screen_);
   double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   frames_.push_back({screenShown(), host_.phone.clock.nowMs, ms, covered(), composed});
+  constexpr double mib = 1 << 20;
+  peakCacheMib_ =
+      std::max(peakCacheMib_, static_cast<double>(host_.runtime->renderer().stats().cacheBytes) / mib);
 }
 
 // The screen a frame showed: the state the game keeps, told apart where one state shows several screens.

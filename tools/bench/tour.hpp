@@ -35,6 +35,8 @@ class Tour {
   // Plays the whole route; the message of what stopped it, or empty when it went all the way.
   std::string play();
   const std::vector<FrameTime>& frames() const { return frames_; }
+  // The most the renderer's cache of rasters held after any frame.
+  double peakCacheMib() const { return peakCacheMib_; }
 
   // The steps the route is written in. Each passes time only as whole frames, composing each one.
   void wait(double ms);
@@ -72,6 +74,7 @@ class Tour {
   sim::GameHost host_;
   rt::BitmapData screen_;
   std::vector<FrameTime> frames_;
+  double peakCacheMib_ = 0;
   rt::Point finger_;
 };
 

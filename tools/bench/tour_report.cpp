@@ -118,6 +118,7 @@ nlohmann::ordered_json toJson(const TourFigures& f) {
   for (const auto& name : f.order) screens[name] = figures(f.screens.at(name));
   return {{"frame_copy_ms", f.frameCopyMs},
           {"peak_rss_mib", f.peakRssMib},
+          {"peak_cache_mib", f.peakCacheMib},
           {"screens", screens},
           {"tour", figures(f.tour)},
           {"size", {Tour::width, Tour::height}},
@@ -136,8 +137,10 @@ std::string toTable(const TourFigures& f) {
                      "median", "p99", "worst", "uncovered", "at s");
   for (const auto& name : f.order) out += row(name, f.screens.at(name));
   out += row("whole tour", f.tour);
-  out += fmt::format("\none plain frame copy: {:.3f} ms   peak memory: {:.0f} MiB\n", f.frameCopyMs,
-                     f.peakRssMib);
+  out += fmt::format(
+      "\none plain frame copy: {:.3f} ms   peak memory: {:.0f} MiB, of which rasters in the cache {:.0f} MiB "
+      "at most\n",
+      f.frameCopyMs, f.peakRssMib, f.peakCacheMib);
   auto missed = misses(f);
   out += fmt::format(
       "goals: median under {} ms over the tour and under {} ms on every screen, no uncovered frame "

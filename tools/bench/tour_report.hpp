@@ -27,7 +27,8 @@ struct TourFigures {
   std::vector<std::string> order;  // screens in the order they first showed
   double frameCopyMs = 0;
   double peakRssMib = 0;
-  std::string stopped;  // what ended the tour early; empty when it went all the way
+  double peakCacheMib = 0;  // of that, the most the raster cache held
+  std::string stopped;      // what ended the tour early; empty when it went all the way
 };
 
 TourFigures summarise(const std::vector<FrameTime>& frames);
