@@ -51,6 +51,7 @@ int play() {
     std::fprintf(stderr, "brisella: no window can be opened (%s)\n", whyNot.c_str());
     return failed;
   }
+  window->showFirstPicture();  // reading the art and starting the game take a while
   desktop::DesktopDevice device(where, window->widthPx(), window->heightPx());
   rt::Runtime runtime(device);
   try {

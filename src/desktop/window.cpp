@@ -1,5 +1,7 @@
 #include "desktop/window.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include <SDL.h>
@@ -14,6 +16,10 @@ namespace {
 constexpr double portraitWidth = 9, portraitHeight = 16;
 constexpr double displayShare = 0.9;  // of the usable height, leaving room for the title bar
 constexpr std::uint32_t blankFrame = 0xff000000;
+std::string appIconFile() { return (assetsFolder() / "icon" / "brisella-256.png").string(); }
+// The first picture's background runs down from the icon's lavender to its pink.
+constexpr std::uint32_t firstPictureTop = 0xffd6b6fd, firstPictureBottom = 0xfffaa0cd;
+constexpr std::uint32_t windowOnScreenMs = 200;  // the longest the first picture waits for the window
 
 SDL_Rect windowPlace() {
   SDL_Rect usable{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960};
@@ -45,7 +51,7 @@ bool showsAnything() {
 // The window manager shows the app's icon in the title bar and the task switcher; without it the game
 // still runs, so a missing file is only logged.
 void setIcon(SDL_Window* window) {
-  std::string iconFile = (assetsFolder() / "icon" / "brisella-256.png").string();
+  std::string iconFile = appIconFile();
   GError* error = nullptr;
   GdkPixbuf* loaded = gdk_pixbuf_new_from_file(iconFile.c_str(), &error);
   if (!loaded) {
@@ -64,6 +70,42 @@ void setIcon(SDL_Window* window) {
   }
   if (icon != loaded) g_object_unref(icon);
   g_object_unref(loaded);
+}
+
+std::uint32_t mix(std::uint32_t from, std::uint32_t to, double share) {
+  std::uint32_t out = 0xff000000;
+  for (int shift = 0; shift < 24; shift += 8) {
+    double a = (from >> shift) & 0xff, b = (to >> shift) & 0xff;
+    out |= static_cast<std::uint32_t>(std::lround(a + (b - a) * share)) << shift;
+  }
+  return out;
+}
+
+void fillRows(rt::BitmapData& frame) {
+  for (int y = 0; y < frame.height(); ++y) {
+    std::uint32_t colour = mix(firstPictureTop, firstPictureBottom, static_cast<double>(y) / frame.height());
+    auto* row =
+        reinterpret_cast<std::uint32_t*>(frame.data() + static_cast<std::ptrdiff_t>(y) * frame.stride());
+    std::fill(row, row + frame.width(), colour);
+  }
+}
+
+// Lays the icon's RGBA pixels over the frame's opaque ARGB words, centred.
+void drawCentred(rt::BitmapData& frame, GdkPixbuf* icon) {
+  int w = gdk_pixbuf_get_width(icon), h = gdk_pixbuf_get_height(icon);
+  int left = (frame.width() - w) / 2, top = (frame.height() - h) / 2;
+  const guchar* pixels = gdk_pixbuf_get_pixels(icon);
+  int stride = gdk_pixbuf_get_rowstride(icon), channels = gdk_pixbuf_get_n_channels(icon);
+  for (int y = std::max(0, -top); y < h && top + y < frame.height(); ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(frame.data() +
+                                                 static_cast<std::ptrdiff_t>(top + y) * frame.stride());
+    for (int x = std::max(0, -left); x < w && left + x < frame.width(); ++x) {
+      const guchar* p = pixels + y * stride + x * channels;
+      double alpha = channels == 4 ? p[3] / 255.0 : 1;
+      std::uint32_t colour = 0xff000000u | (p[0] << 16) | (p[1] << 8) | p[2];
+      row[left + x] = mix(row[left + x], colour, alpha);
+    }
+  }
 }
 
 }  // namespace
@@ -131,6 +173,24 @@ bool Window::resized() {
   if (width == widthPx_ && height == heightPx_) return false;
   measure();
   return true;
+}
+
+void Window::showFirstPicture() {
+  fillRows(*frame_);
+  if (GdkPixbuf* icon = gdk_pixbuf_new_from_file(appIconFile().c_str(), nullptr)) {
+    drawCentred(*frame_, icon);
+    g_object_unref(icon);
+  }
+  // What is drawn before the window is on the screen is lost; its first exposure says that it is.
+  for (std::uint32_t start = SDL_GetTicks(); SDL_GetTicks() - start < windowOnScreenMs; SDL_Delay(1)) {
+    SDL_PumpEvents();
+    SDL_Event events[8];
+    int count = SDL_PeepEvents(events, 8, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    bool exposed = false;
+    for (int i = 0; i < count; ++i) exposed |= events[i].window.event == SDL_WINDOWEVENT_EXPOSED;
+    if (exposed) break;
+  }
+  present();
 }
 
 void Window::present() {

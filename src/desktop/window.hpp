@@ -30,6 +30,9 @@ class Window {
   bool resized();
   // Shows the frame.
   void present();
+  // Shows a first picture at once, before the art is read and the game starts: the app's icon on the
+  // colours of its own background. It waits a little for the window to be on the screen first.
+  void showFirstPicture();
 
  private:
   explicit Window(SDL_Window* window);

@@ -2,8 +2,10 @@
 // tap, and the tap's handler writes a record to the data folder.
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include <SDL.h>
@@ -86,6 +88,42 @@ TEST(WindowTest, ShowsArtAndAnswersARealClick) {
   }
   SDL_Quit();
   ::unsetenv("SDL_AUDIODRIVER");
+  ::unsetenv("DISPLAY");
+}
+
+// Before any art is read the window already shows the app's icon on its lavender, and the picture stays
+// while the program is busy, with nothing to answer the window's events.
+TEST(WindowTest, ShowsAFirstPictureAtOnce) {
+  if (!onPath("Xvfb") || !onPath("import")) GTEST_SKIP() << "needs Xvfb and import";
+  XServer x;
+  ASSERT_FALSE(x.display().empty());
+  ::setenv("DISPLAY", x.display().c_str(), 1);
+  TempFolder folder;
+  {
+    std::string whyNot;
+    auto window = desktop::Window::open("Brisella first picture test", whyNot);
+    ASSERT_TRUE(window) << whyNot;
+    window->showFirstPicture();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    auto near = [](std::optional<std::uint32_t> pixel, std::uint32_t want) {
+      if (!pixel) return false;
+      for (int shift = 0; shift < 24; shift += 8)
+        if (std::abs(static_cast<int>((*pixel >> shift) & 0xff) - static_cast<int>((want >> shift) & 0xff)) >
+            4)
+          return false;
+      return true;
+    };
+    constexpr std::uint32_t lavender = 0xd6b6fd, pink = 0xfaa0cd;
+    int w = window->widthPx(), h = window->heightPx();
+    auto top = screenPixel(x.display(), folder / "shot.png", w / 2, 1);
+    EXPECT_TRUE(near(top, lavender)) << fmt::format("{:06x}", top.value_or(0));
+    auto bottom = screenPixel(x.display(), folder / "shot.png", w / 2, h - 2);
+    EXPECT_TRUE(near(bottom, pink)) << fmt::format("{:06x}", bottom.value_or(0));
+    // The icon stands in the middle, in colours of its own.
+    auto face = screenPixel(x.display(), folder / "shot.png", w / 2, h / 2);
+    EXPECT_FALSE(near(face, lavender) || near(face, pink)) << fmt::format("{:06x}", face.value_or(0));
+  }
+  SDL_Quit();
   ::unsetenv("DISPLAY");
 }
 

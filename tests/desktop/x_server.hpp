@@ -26,7 +26,8 @@ inline bool onPath(const char* program) {
 // An X server of its own on the first free display, for as long as the object lives.
 class XServer {
  public:
-  XServer() {
+  // `screen` is the screen's width x height x depth.
+  explicit XServer(std::string screen = "720x1280x24") : screen_(std::move(screen)) {
     // A display number of our own, chosen at random among free ones, so that servers started side by
     // side do not race for one; the server is ready when its socket appears.
     std::random_device entropy;
@@ -52,7 +53,7 @@ class XServer {
     std::string name = ":" + std::to_string(number);
     pid_ = ::fork();
     if (pid_ == 0) {
-      ::execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "720x1280x24", "-nolisten", "tcp",
+      ::execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", screen_.c_str(), "-nolisten", "tcp",
                static_cast<char*>(nullptr));
       ::_exit(127);
     }
@@ -79,6 +80,7 @@ class XServer {
     pid_ = -1;
   }
 
+  std::string screen_;
   pid_t pid_ = -1;
   std::string display_;
 };

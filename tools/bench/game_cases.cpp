@@ -1,6 +1,6 @@
-// What frames of the real game cost at 1080 x 1920: the game plays on the simulated phone as the tests
-// play it, by taps and drags on its art, and each frame is timed from its tick to its composed pixels.
-// Counters give the median and the worst frame of a run in milliseconds.
+// The game cases of `bench --cases`: what frames of the real game cost at 1080 x 1920. The game plays on
+// the simulated phone as the tests play it, by taps and drags on its art, and each frame is timed from
+// its tick to its composed pixels. Counters give the median and the worst frame of a run in milliseconds.
 
 #include <benchmark/benchmark.h>
 

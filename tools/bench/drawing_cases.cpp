@@ -1,7 +1,7 @@
-// Measures what a frame costs at 1080 x 1920: copying one, an unchanged one (nothing composed), the doll
-// moving over the room from the cache (on whole pixels and between them, and with every pixel composed
-// again), turned, growing, coming to rest
-// after a zoom, painted into, a large picture scaled, and everything rasterised from SVG.
+// The drawing cases of `bench --cases`: what a frame costs at 1080 x 1920: copying one, an unchanged one
+// (nothing composed), the doll moving over the room from the cache (on whole pixels and between them,
+// and with every pixel composed again), turned, growing, coming to rest after a zoom, painted into, a
+// large picture scaled, and everything rasterised from SVG.
 
 #include <benchmark/benchmark.h>
 
@@ -201,4 +201,3 @@ BENCHMARK(dollZoomComingToRest)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(painting)->Unit(benchmark::kMillisecond);
 BENCHMARK(largePictureScaled)->Unit(benchmark::kMillisecond);
 BENCHMARK(everythingFromSvg)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
