@@ -158,7 +158,7 @@ void CurlHttp::finish(Request& request, int curlCode) {
     request.reply = noReply("reply larger than " + std::to_string(limits_.maxBodyBytes) + " bytes");
     request.reply.status = static_cast<int>(status);
   } else if (code != CURLE_OK) {
-    std::string detail = request.errorText.c_str();
+    std::string detail = request.errorText;
     request.reply = noReply(detail.empty() ? curl_easy_strerror(code) : detail);
     request.reply.status = static_cast<int>(status);
   } else if (status == 0) {

@@ -17,7 +17,7 @@ constexpr int bufferFrames = 1024;
 constexpr int mixerChannels = 32;
 
 int mixerVolume(double volume) {
-  return static_cast<int>(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5);
+  return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
 }
 
 }  // namespace

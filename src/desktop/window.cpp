@@ -16,7 +16,9 @@ namespace {
 constexpr double portraitWidth = 9, portraitHeight = 16;
 constexpr double displayShare = 0.9;  // of the usable height, leaving room for the title bar
 constexpr std::uint32_t blankFrame = 0xff000000;
-std::string appIconFile() { return (assetsFolder() / "icon" / "brisella-256.png").string(); }
+std::string appIconFile() {
+  return (assetsFolder() / "icon" / "brisella-256.png").string();
+}
 // The first picture's background runs down from the icon's lavender to its pink.
 constexpr std::uint32_t firstPictureTop = 0xffd6b6fd, firstPictureBottom = 0xfffaa0cd;
 constexpr std::uint32_t windowOnScreenMs = 200;  // the longest the first picture waits for the window

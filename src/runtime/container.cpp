@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ranges>
 
 #include "runtime/display.hpp"
 #include "runtime/stage.hpp"
@@ -30,7 +31,7 @@ DisplayObject& Container::addChild(DisplayPtr child) {
   return addChildAt(std::move(child), index);
 }
 
-DisplayObject& Container::addChildAt(DisplayPtr child, int index) {
+DisplayObject& Container::addChildAt(const DisplayPtr& child, int index) {
   if (!child || child.get() == this) throw std::invalid_argument("a container cannot hold itself or nothing");
   if (auto* box = dynamic_cast<Container*>(child.get()); box && box->contains(*this)) {
     throw std::invalid_argument("a container cannot hold its own ancestor");
@@ -148,8 +149,8 @@ Rect Container::contentBounds() const {
 
 DisplayObject* Container::hitTarget(Point local) {
   if (masked(local)) return nullptr;
-  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-    DisplayObject& child = **it;
+  for (auto& it : std::ranges::reverse_view(children_)) {
+    DisplayObject& child = *it;
     if (!child.visible() || child.maskedObject()) continue;
     DisplayObject* hit = child.hitTarget(child.localMatrix().inverted().apply(local));
     if (!hit) continue;

@@ -30,8 +30,8 @@ void DisplayObject::invalidate() const {
 
 #define RT_SETTER(name, field)         \
   void DisplayObject::name(double v) { \
-    if (field == v) return;            \
-    field = v;                         \
+    if ((field) == v) return;          \
+    (field) = v;                       \
     invalidate();                      \
   }
 RT_SETTER(setX, x_)

@@ -3,7 +3,7 @@
 // text looks the same whatever fonts the user has. One font map for the whole program, used on the game's
 // thread only; text fields make their layouts from the context it hands out.
 
-using PangoContext = struct _PangoContext;
+using PangoContext = struct _PangoContext;  // NOLINT(bugprone-reserved-identifier): Pango's own name
 
 namespace rt::fonts {
 

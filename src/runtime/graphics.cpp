@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <numbers>
+#include <ranges>
 
 #include "runtime/runtime.hpp"
 
@@ -280,8 +281,8 @@ void Graphics::lineBitmapStyle(std::shared_ptr<BitmapData> bitmap, const Matrix&
     }
   }
   gfx::LineStyle style;
-  for (auto it = records_.rbegin(); it != records_.rend(); ++it) {
-    if (auto* last = std::get_if<gfx::LineStyle>(&*it)) {
+  for (auto& record : std::ranges::reverse_view(records_)) {
+    if (auto* last = std::get_if<gfx::LineStyle>(&record)) {
       style = *last;
       break;
     }

@@ -101,7 +101,7 @@ std::vector<ArtProblem> Library::check(ArtCheck options) const {
   auto report = [&](const std::string& where, const std::string& what) { found.push_back({where, what}); };
   for (auto& [name, def] : symbols_) {
     eachChild(*def, [&](const SymbolDef& owner, const ChildDef& child) {
-      if (child.kind == ChildDef::Kind::Instance && child.symbol.size() && !has(child.symbol)) {
+      if (child.kind == ChildDef::Kind::Instance && !child.symbol.empty() && !has(child.symbol)) {
         report(child.where, owner.name + ": an instance of " + child.symbol + ", which the art lacks");
       }
       if (options.drawings && child.piece) {

@@ -60,7 +60,7 @@ void UrlLoader::load(const std::string& url) {
   data.clear();
   status = 0;
   error.clear();
-  fetch(*this, request_, url, "a load handler", [this](HttpReply reply) {
+  fetch(*this, request_, url, "a load handler", [this](const HttpReply& reply) {
     status = reply.status;
     data = reply.text();
     error = reply.error;
@@ -90,7 +90,7 @@ PictureLoader::~PictureLoader() {
 void PictureLoader::load(const std::string& address) {
   close();
   url = address;
-  fetch(*this, request_, address, "a picture handler", [this](HttpReply reply) {
+  fetch(*this, request_, address, "a picture handler", [this](const HttpReply& reply) {
     if (!reply.ok()) {
       picture.reset();
       error = reply.error;
@@ -178,7 +178,8 @@ void UrlMonitor::probe() {
     });
     return;
   }
-  fetch(*this, request_, url_, "a network status handler", [this](HttpReply reply) { answered(reply.ok()); });
+  fetch(*this, request_, url_, "a network status handler",
+        [this](const HttpReply& reply) { answered(reply.ok()); });
 }
 
 void UrlMonitor::answered(bool ok) {

@@ -1,6 +1,7 @@
 #include "runtime/runtime.hpp"
 
 #include <stdexcept>
+#include <utility>
 
 #include "runtime/input.hpp"
 #include "runtime/log.hpp"
@@ -133,7 +134,7 @@ void Runtime::collectGarbage() {
 void Runtime::escaped(std::exception_ptr error, std::string_view where) {
   std::string what = "unknown error";
   try {
-    std::rethrow_exception(error);
+    std::rethrow_exception(std::move(error));
   } catch (const std::exception& e) {
     what = e.what();
   } catch (...) {

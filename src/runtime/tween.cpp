@@ -185,7 +185,7 @@ struct TweenEngine::Impl {
     }
   }
 
-  void runDelayedCall(Tween& t, double nowMs) {
+  void runDelayedCall(Tween& t, double nowMs) const {
     if (nowMs < t.beginMs) return;
     t.done = true;
     if (!alive(t)) return;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -35,10 +36,10 @@ class SilentServer {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(fd_, 8);
     socklen_t length = sizeof address;
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+    if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fd_, 8) != 0 || ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+      throw std::runtime_error("no silent server on loopback");
     port_ = ntohs(address.sin_port);
   }
   ~SilentServer() { ::close(fd_); }
@@ -157,13 +158,13 @@ TEST_F(HttpTest, CancelledRequestsNeverAnswer) {
   SilentServer silent;
   desktop::CurlHttp http(nullptr);
   int answers = 0;
-  auto slow =
-      http.get("http://127.0.0.1:" + std::to_string(silent.port()) + "/", [&](rt::HttpReply) { ++answers; });
-  auto refused = http.get("gopher://127.0.0.1/", [&](rt::HttpReply) { ++answers; });
+  auto slow = http.get("http://127.0.0.1:" + std::to_string(silent.port()) + "/",
+                       [&](const rt::HttpReply&) { ++answers; });
+  auto refused = http.get("gopher://127.0.0.1/", [&](const rt::HttpReply&) { ++answers; });
   // A handler may cancel a request whose reply waits in the same poll.
   std::uint64_t later = 0;
-  http.get("mailto:someone", [&](rt::HttpReply) { http.cancel(later); });
-  later = http.get("mailto:someone-else", [&](rt::HttpReply) { ++answers; });
+  http.get("mailto:someone", [&](const rt::HttpReply&) { http.cancel(later); });
+  later = http.get("mailto:someone-else", [&](const rt::HttpReply&) { ++answers; });
   http.cancel(slow);
   http.cancel(refused);
   auto deadline = Clock::now() + replyBudget;

@@ -20,7 +20,8 @@
 #include "x_server.hpp"
 
 // SDL's video start-up opens a D-Bus connection whose library keeps a buffer until the process ends.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char*
+__lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier): the sanitizer's hook
   return "leak:libdbus-1.so\n";
 }
 

@@ -20,7 +20,7 @@ void load(Library& art, const std::string& body) {
 
 Names childNames(const Container& box) {
   Names names;
-  for (auto& child : box.children()) names.push_back(child.get()->name());
+  for (auto& child : box.children()) names.push_back(child->name());
   return names;
 }
 

@@ -13,7 +13,7 @@ using Words = std::vector<std::string>;
 
 class EventsTest : public sim::PhoneTest {
  protected:
-  Listener note(std::string word) {
+  Listener note(const std::string& word) {
     return [this, word](Event&) { said.push_back(word); };
   }
   Words said;

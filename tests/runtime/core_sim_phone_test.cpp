@@ -75,7 +75,7 @@ TEST_F(SimPhoneTest, NoticesAndRepliesArriveFromPollAtTheirTimes) {
   phone.web.latencyMs = 250;
   phone.web.serveText("http://site.test/a", "a");
   std::vector<double> answered;
-  phone.http().get("http://site.test/a", [&](HttpReply) { answered.push_back(phone.nowMs()); });
+  phone.http().get("http://site.test/a", [&](const HttpReply&) { answered.push_back(phone.nowMs()); });
   advance(1000);
   EXPECT_EQ(answered, std::vector<double>{250});
 
@@ -142,9 +142,9 @@ TEST_F(SimPhoneTest, RealRequestsAreForwardedAndWaitedFor) {
   SlowHttp real;
   phone.setHttp(&real, [&] { real.pump(); });
   Words bodies;
-  phone.http().get("http://real.test/x", [&](HttpReply r) { bodies.push_back(r.text()); });
+  phone.http().get("http://real.test/x", [&](const HttpReply& r) { bodies.push_back(r.text()); });
   std::uint64_t dropped =
-      phone.http().get("http://real.test/y", [&](HttpReply r) { bodies.push_back(r.text()); });
+      phone.http().get("http://real.test/y", [&](const HttpReply& r) { bodies.push_back(r.text()); });
   phone.http().cancel(dropped);
   double before = phone.nowMs();
   phone.settle();

@@ -24,9 +24,9 @@ class ParticlesTest : public sim::PhoneTest {
     e->addInit(
         particles::images({{[] { return std::static_pointer_cast<DisplayObject>(rt::make<Clip>()); }, 1}}));
     e->addInit(particles::lifeBetween(life, life));
-    for (auto rule : {particles::ageing(), particles::deathAtEnd(), particles::scaleCurve(15, 30),
-                      particles::alphaCurve(10, 10), particles::gravity({0, 0.1}), particles::motion(),
-                      particles::faceFlight(90)}) {
+    for (const auto& rule : {particles::ageing(), particles::deathAtEnd(), particles::scaleCurve(15, 30),
+                             particles::alphaCurve(10, 10), particles::gravity({0, 0.1}), particles::motion(),
+                             particles::faceFlight(90)}) {
       e->addRule(rule);
     }
     return e;

@@ -113,7 +113,7 @@ TEST_F(TimingTest, AZeroDelayTimerBeatsButLetsTimeGoOn) {
 TEST_F(TimingTest, TimeoutsRunInDueOrderAtTheirTimesWhileTheirOwnersLive) {
   std::vector<std::string> ran;
   auto gone = rt::make<EventDispatcher>();
-  auto at = [&](std::string name) {
+  auto at = [&](const std::string& name) {
     return [&, name] { ran.push_back(name + "@" + std::to_string(static_cast<int>(phone.nowMs()))); };
   };
   setTimeout(*ticker, 200, at("b"));

@@ -18,7 +18,7 @@ using Words = std::vector<std::string>;
 
 class TweenTest : public sim::PhoneTest {
  protected:
-  Action note(std::string word) {
+  Action note(const std::string& word) {
     return [this, word] { said.push_back(word); };
   }
   std::size_t running() { return runtime.tweens().count(); }

@@ -108,8 +108,8 @@ std::string writeCells(const std::vector<std::shared_ptr<rt::Clip>>& cells, int 
   auto sheet = rt::make<rt::Clip>();
   int placed = 0;
   for (auto& cell : cells) {
-    cell->setPosition(kMargin + (placed % columns) * (side + kMargin),
-                      kMargin + (placed / columns) * (side + kMargin));
+    const int column = placed % columns, row = placed / columns;
+    cell->setPosition(kMargin + column * (side + kMargin), kMargin + row * (side + kMargin));
     sheet->addChild(cell);
     ++placed;
   }

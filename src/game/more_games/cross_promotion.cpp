@@ -1,6 +1,7 @@
 #include "game/more_games/cross_promotion.hpp"
 
 #include <optional>
+#include <utility>
 
 #include "game/more_games/bound.hpp"
 #include "game/more_games/z_framework.hpp"
@@ -25,7 +26,7 @@ std::string promotionServer() {
 // Runs `then` once, at the first `type` that `source` sends. The listener holds its own name until it
 // runs, and lets go of it then.
 void once(rt::EventDispatcher& source, const char* type, const rt::Object& owner,
-          std::function<void()> then) {
+          const std::function<void()>& then) {
   auto name = std::make_shared<std::optional<rt::Listener>>();
   *name = rt::Listener(owner, [&source, type, then, name](rt::Event&) {
     if (!*name) return;
@@ -80,7 +81,7 @@ CrossPromotion::CrossPromotion(rt::Stage& stage, std::string gameName, std::stri
   apk = std::make_shared<APKManager>();
   interstitial = rt::make<Interstitial>();
   moreGames = rt::make<MoreGames>();
-  interstitial->xml_link = moreGames->xml_link = xml_path;
+  interstitial->xml_link = moreGames->xml_link = std::move(xml_path);
   interstitial->reference = moreGames->reference = this;
   tracker = std::make_shared<TrackManager>();
   if (Settings::current().tracking) tracker->start(stage, TRACK_ID);
@@ -141,7 +142,7 @@ void CrossPromotion::destoryInterstitial() {
   interstitial->destroy();
 }
 
-void CrossPromotion::fakeLoaderInterstitial(rt::Container& parent, std::function<void()> end_function,
+void CrossPromotion::fakeLoaderInterstitial(rt::Container& parent, const std::function<void()>& end_function,
                                             double time) {
   if (has_faked) {
     end_function();

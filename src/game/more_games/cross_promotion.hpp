@@ -61,7 +61,8 @@ class CrossPromotion {
   void destroyMoreGames();
   void closeInterstitial();
   void destoryInterstitial();
-  void fakeLoaderInterstitial(rt::Container& parent, std::function<void()> end_function, double time = 4);
+  void fakeLoaderInterstitial(rt::Container& parent, const std::function<void()>& end_function,
+                              double time = 4);
 
   // Every tracking label of the module.
   std::string label() const { return "From:" + currentGameName; }

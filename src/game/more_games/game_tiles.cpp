@@ -125,8 +125,9 @@ double Z_SlideList::init(double width, double height) {
     double gap = ($width - columns * w) / (columns + 1);
     for (std::size_t i = 0; i < gameList.size(); ++i) {
       auto& tile = gameList[i];
-      tile->setPosition(gap + static_cast<double>(i % columns) * (w + gap),
-                        rowGap + std::floor(static_cast<double>(i / columns)) * (h + rowGap));
+      const std::size_t column = i % columns, row = i / columns;
+      tile->setPosition(gap + static_cast<double>(column) * (w + gap),
+                        rowGap + static_cast<double>(row) * (h + rowGap));
       tile->slideList = this;
       tile->setName("game" + std::to_string(tile->index));
       container->addChild(tile);

@@ -144,7 +144,7 @@ FakeLoader::~FakeLoader() {
   if (overlay_) overlay_->destroy();
 }
 
-void FakeLoader::start(std::function<void()> end_function, double time) {
+void FakeLoader::start(const std::function<void()>& end_function, double time) {
   constexpr double fadeMs = 100;
   if (overlay_) overlay_->destroy();
   vesk::Core& pillar = *crossPromo_.structure->pillar;

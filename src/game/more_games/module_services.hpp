@@ -90,7 +90,7 @@ class FakeLoader {
  public:
   explicit FakeLoader(CrossPromotion& crossPromo);
   ~FakeLoader();
-  void start(std::function<void()> end_function, double time = 4);
+  void start(const std::function<void()>& end_function, double time = 4);
 
  private:
   CrossPromotion& crossPromo_;

@@ -69,7 +69,7 @@ void Z_NetworkController::atConnection(std::function<void()> fun) {
   holdForConnection(std::move(fun));
 }
 
-std::shared_ptr<rt::Listener> Z_NetworkController::holdForConnection(std::function<void()> fun) {
+std::shared_ptr<rt::Listener> Z_NetworkController::holdForConnection(const std::function<void()>& fun) {
   linkToNet();
   Z_NetworkController& self = *slot();
   auto wrapper = std::make_shared<rt::Listener>();
@@ -104,7 +104,7 @@ void Z_NetworkController::release(const rt::EventDispatcher* request) {
   std::erase_if(inFlight_, [request](const auto& held) { return held.get() == request; });
 }
 
-bool Z_NetworkController::loadXML(const std::string& url, XmlDone onComplete, Failed fail) {
+bool Z_NetworkController::loadXML(const std::string& url, const XmlDone& onComplete, const Failed& fail) {
   if (!netStatus()) return false;
   Z_NetworkController& self = *slot();
   auto loader = rt::make<rt::UrlLoader>();
@@ -132,7 +132,8 @@ bool Z_NetworkController::loadXML(const std::string& url, XmlDone onComplete, Fa
   return true;
 }
 
-bool Z_NetworkController::loadImage(const std::string& url, PictureDone onComplete, Failed fail) {
+bool Z_NetworkController::loadImage(const std::string& url, const PictureDone& onComplete,
+                                    const Failed& fail) {
   if (!netStatus()) return false;
   Z_NetworkController& self = *slot();
   auto loader = rt::make<rt::PictureLoader>();
@@ -189,7 +190,7 @@ int Z_AdvancedNetworkController::atConnection(Key key, std::function<void()> fun
   return static_cast<int>(list.size()) - 1;
 }
 
-int Z_AdvancedNetworkController::addConnectionListener(Key key, std::function<void()> function) {
+int Z_AdvancedNetworkController::addConnectionListener(Key key, const std::function<void()>& function) {
   Filed& list = listFor(key);
   auto lasting = std::make_shared<rt::Listener>(*Z_NetworkController::instance(),
                                                 [function](rt::Event&) { function(); });
@@ -209,14 +210,14 @@ void Z_AdvancedNetworkController::removeAllConnectionListeners(Key key) {
   for (const auto& listener : listFor(key)) Z_NetworkController::removeConnectionListener(*listener);
 }
 
-void Z_AdvancedNetworkController::loadImageAtConnection(Key key, const std::string& url, PictureDone complete,
-                                                        Failed fail) {
+void Z_AdvancedNetworkController::loadImageAtConnection(Key key, const std::string& url,
+                                                        const PictureDone& complete, const Failed& fail) {
   atConnection(key, [url, complete, fail] {
     if (!Z_NetworkController::loadImage(url, complete, fail)) fail("IO error @:" + url);
   });
 }
 
-void Z_AdvancedNetworkController::forceLoadXML(Key key, const std::string& url, XmlDone onComplete) {
+void Z_AdvancedNetworkController::forceLoadXML(Key key, const std::string& url, const XmlDone& onComplete) {
   attempt(key, url, onComplete, firstRetryWait);
 }
 

@@ -47,7 +47,7 @@ class Z_NetworkController : public Z_CoreClip {
   // Runs `fun` at once while reachable, else once at the next connect notice.
   static void atConnection(std::function<void()> fun);
   // The one-shot listener that atConnection files while it waits.
-  static std::shared_ptr<rt::Listener> holdForConnection(std::function<void()> fun);
+  static std::shared_ptr<rt::Listener> holdForConnection(const std::function<void()>& fun);
   static void addConnectionListener(const rt::Listener& fun);
   static void removeConnectionListener(const rt::Listener& fun);
   static void addDisconnectionListener(const rt::Listener& fun);
@@ -55,8 +55,8 @@ class Z_NetworkController : public Z_CoreClip {
   static void connect() {}
 
   // Both return false, and call nothing, while the probe address is unreachable.
-  static bool loadXML(const std::string& url, XmlDone onComplete, Failed fail);
-  static bool loadImage(const std::string& url, PictureDone onComplete, Failed fail);
+  static bool loadXML(const std::string& url, const XmlDone& onComplete, const Failed& fail);
+  static bool loadImage(const std::string& url, const PictureDone& onComplete, const Failed& fail);
 
  private:
   void statusChanged(rt::Event& event);
@@ -80,10 +80,11 @@ class Z_AdvancedNetworkController {
   static bool alive();
   // Position of the waiting listener in the key's list; 0 when the call ran at once.
   static int atConnection(Key key, std::function<void()> function);
-  static void forceLoadXML(Key key, const std::string& url, XmlDone onComplete);
-  static void loadImageAtConnection(Key key, const std::string& url, PictureDone complete, Failed fail);
+  static void forceLoadXML(Key key, const std::string& url, const XmlDone& onComplete);
+  static void loadImageAtConnection(Key key, const std::string& url, const PictureDone& complete,
+                                    const Failed& fail);
   static void removeAllConnectionListeners(Key key);
-  static int addConnectionListener(Key key, std::function<void()> function);
+  static int addConnectionListener(Key key, const std::function<void()>& function);
   static void removeConnectionListenerAt(Key key, int index);
   static std::size_t filed(Key key);
 

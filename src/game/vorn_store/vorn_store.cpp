@@ -70,7 +70,7 @@ bool VORNStore::isRouletteActive() const {
   return rouletteManager->isActive;
 }
 
-void VORNStore::addAsChild(rt::Container& parent) {
+void VORNStore::addAsChild(rt::Container& parent) const {
   parent.addChild(structure);
 }
 

@@ -54,7 +54,7 @@ class VORNStore : public rt::EventDispatcher {
   void startRoulette();
   void closeRoulette();
   bool isRouletteActive() const;
-  void addAsChild(rt::Container& parent);
+  void addAsChild(rt::Container& parent) const;
   void removeAsChild();
   void hardcodeSizes(int width, int height, double x, double y);
   void testingRoulette();

@@ -28,8 +28,8 @@ class ShellTest : public ::testing::Test {
     return options;
   }
 
-  rt::Stage& stage() { return host.runtime->stage(); }
-  sim::Driver& driver() { return *host.driver; }
+  rt::Stage& stage() const { return host.runtime->stage(); }
+  sim::Driver& driver() const { return *host.driver; }
   DocumentClass& document() {
     for (const auto& child : stage().children())
       if (auto* found = dynamic_cast<DocumentClass*>(child.get())) return *found;

@@ -48,8 +48,8 @@ TEST_F(NetworkControllerTest, CallsRunAtOnceOnlineAndOnceAtTheNextConnectionOffl
 
 TEST_F(NetworkControllerTest, RemovingAtAnIndexMovesTheLaterOnesDown) {
   int calls[3] = {};
-  for (int i = 0; i < 3; ++i)
-    NetworkController::addConnectionListener("k", [&calls, i](rt::Event&) { ++calls[i]; });
+  for (int& call : calls)
+    NetworkController::addConnectionListener("k", [&calls, &call](rt::Event&) { ++call; });
   NetworkController::removeConnectionListenerAt("k", 0);
   NetworkController::removeConnectionListenerAt("k", 7);
   NetworkController::removeConnectionListenerAt("never", 0);

@@ -38,7 +38,8 @@ TEST_F(ScaledRootTest, ShowAllOnATallerDeviceMovesTheRootToTheDevicesTopLeft) {
   stretched->constantProportions = false;
   auto background = rt::make<Background>(*root);
   background->addChild(sim::block("paint", {0, 0, 720, 1280}));
-  for (std::shared_ptr<PillarClip> clip : {pillarClip, stretched, std::shared_ptr<PillarClip>(background)}) {
+  for (const std::shared_ptr<PillarClip>& clip :
+       {pillarClip, stretched, std::shared_ptr<PillarClip>(background)}) {
     root->addChild(clip);
   }
   root->invalidate();

@@ -51,7 +51,8 @@ class VornStoreTest : public ShellTest {
     std::vector<std::shared_ptr<RouletteObject>> boxes;
     for (int k = 1; k <= 9; ++k) {
       auto box = art.create<RouletteClip>("myBoxRulette" + std::to_string(k));
-      box->setPosition(150 + 205 * ((k - 1) % 3), 616 + 205 * ((k - 1) / 3));
+      const int column = (k - 1) % 3, row = (k - 1) / 3;
+      box->setPosition(150 + 205 * column, 616 + 205 * row);
       boxes.push_back(std::make_shared<RouletteObject>("dress7", box, picture));
     }
     facade->initialiseRoulette(boxes, art.create("sky_class"), art.create("nightsky_class"),

@@ -16,6 +16,7 @@ rt::ImageMaker librarySymbol(const std::string& name) {
 StarEmitter::StarEmitter(const std::vector<std::pair<std::string, double>>& images)
     : rt::ParticleEmitter(rate) {
   std::vector<std::pair<rt::ImageMaker, double>> makers;
+  makers.reserve(images.size());
   for (const auto& [symbol, weight] : images) makers.emplace_back(librarySymbol(symbol), weight);
   addInit(rt::particles::images(std::move(makers)));
   addInit(rt::particles::velocityInRing(slowest, fastest));

@@ -90,7 +90,7 @@ void dressupScreen::completeOutfit(const std::string& key) {
   hasBottom = true;
 }
 
-void dressupScreen::save(const std::string& key, int number, bool dressupList) {
+void dressupScreen::save(const std::string& key, int number, bool dressupList) const {
   std::string list = "myPers" + std::to_string(persIndex_) + (dressupList ? "Dressup" : "Makeup");
   DocumentStatics::myPersElements->saveData(list, key, number);
 }

@@ -82,7 +82,7 @@ class dressupScreen : public rt::Clip {
   void burstAt(const rt::DisplayObject& worn);
   void tick();
   void pulse(rt::DisplayObject& target, double rest, double peak);
-  void save(const std::string& key, int number, bool dressupList);
+  void save(const std::string& key, int number, bool dressupList) const;
   void clearCategory();
 
   // Painting.

@@ -110,7 +110,7 @@ class manicureEngine : public rt::Clip {
   void startAnim();
   void pulse(rt::DisplayObject& item);
   void stopPulses();
-  void pulseHalf(std::weak_ptr<rt::DisplayObject> item, bool growing);
+  void pulseHalf(const std::weak_ptr<rt::DisplayObject>& item, bool growing);
   void followStage(bool on);
   void onStagePress(rt::Event& event);
   void onStageRelease(rt::Event& event);

@@ -95,7 +95,7 @@ void manicureEngine::stopPulses() {
   for (auto& [item, on] : pulsing_) on = false;
 }
 
-void manicureEngine::pulseHalf(std::weak_ptr<rt::DisplayObject> weak, bool growing) {
+void manicureEngine::pulseHalf(const std::weak_ptr<rt::DisplayObject>& weak, bool growing) {
   auto item = weak.lock();
   if (!item) return;
   auto rest = restScale_.find(item.get());

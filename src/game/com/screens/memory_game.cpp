@@ -271,7 +271,7 @@ void memoryGame::match() {
     ++pairsFound_;
     // Towards the step of this pair, wherever the bar's last step has got to.
     auto& mask = piece("loadingBar").require<rt::Clip>("mask");
-    rt::tween::to(mask, barSeconds, {.x = maskStartX + mask.width() * pairsFound_ / (cardNumber_ / 2)});
+    rt::tween::to(mask, barSeconds, {.x = maskStartX + mask.width() * pairsFound_ / (cardNumber_ / 2.0)});
     showCount();
   }
   open_.clear();

@@ -80,10 +80,10 @@ void miniGameScreen::showQuestion() {
   piece("set2").setVisible(false);
   piece("stickerHolder").setVisible(false);
   const std::string k = std::to_string(question_);
-  question__ = art().create("question" + k);
-  question__->setScale(0);
-  question__->setPosition(questionAt.x, questionAt.y);
-  piece("questionHolder").addChild(question__);
+  questionClip_ = art().create("question" + k);
+  questionClip_->setScale(0);
+  questionClip_->setPosition(questionAt.x, questionAt.y);
+  piece("questionHolder").addChild(questionClip_);
   answerClips_.clear();
   for (std::size_t j = 0; j < answerPlaces.size(); ++j) {
     auto answer = art().create("answer" + k + std::to_string(j + 1));
@@ -92,7 +92,7 @@ void miniGameScreen::showQuestion() {
     piece("answerHolder").addChild(answer);
     answerClips_.push_back(answer);
   }
-  rt::tween::to(*question__, growSeconds,
+  rt::tween::to(*questionClip_, growSeconds,
                 {.scale = 1, .onComplete = rt::Action(*this, [this] { growAnswers(); })});
 }
 
@@ -140,7 +140,7 @@ void miniGameScreen::onAnswerTap(rt::Event& event) {
 
 void miniGameScreen::shrinkAll() {
   std::vector<std::shared_ptr<rt::Clip>> going = answerClips_;
-  going.push_back(question__);
+  going.push_back(questionClip_);
   for (auto& clip : going) {
     std::weak_ptr<rt::Clip> weak = clip;
     rt::tween::to(*clip, shrinkSeconds, {.scale = 0, .onComplete = rt::Action(*this, [weak] {
@@ -150,7 +150,7 @@ void miniGameScreen::shrinkAll() {
                                                      })});
   }
   answerClips_.clear();
-  question__.reset();
+  questionClip_.reset();
   ++question_;
   timer_ = rt::setTimeout(*this, betweenQuestionsMs, [this] { afterShrink(); });
 }

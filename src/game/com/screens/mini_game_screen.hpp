@@ -68,7 +68,7 @@ class miniGameScreen : public rt::Clip {
   int question_ = 1;
   int answerSound_ = 1;
   std::vector<std::string> answers_;
-  std::shared_ptr<rt::Clip> question__;
+  std::shared_ptr<rt::Clip> questionClip_;
   std::vector<std::shared_ptr<rt::Clip>> answerClips_;
   std::shared_ptr<Hearts> hearts_;
   rt::TimeoutId timer_ = 0;

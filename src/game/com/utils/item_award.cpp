@@ -66,7 +66,7 @@ void ItemAward::getTimeFromServer() {
       [this] { onNetworkError(); }));
 }
 
-void ItemAward::onNetworkError() {
+void ItemAward::onNetworkError() const {
   if (carrier_.noAward) carrier_.noAward();
 }
 

@@ -65,7 +65,7 @@ class ItemAward : public rt::Object {
   void checkIfWaiting();
   void call() { active_ = true; }
   void getTimeFromServer();
-  void onNetworkError();
+  void onNetworkError() const;
   void gotTimeFromServer(const std::shared_ptr<TimeManager>& asked, const std::string& reply);
   // Unlocks the picked item and keeps the date, both or neither.
   bool grant(const TimeManager& asked);

@@ -1,5 +1,6 @@
 #include "game/com/utils/save_jpg.hpp"
 
+#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -35,7 +36,7 @@ bool saveJpg::snapshot(rt::DisplayObject& screen, const std::vector<rt::DisplayO
   }
   bool saved = createJPG(pictureQuality, pictureWidth, pictureHeight, screen, Repository::GAME_ID);
   // Backwards, so a control named twice ends as it began.
-  for (auto it = before.rbegin(); it != before.rend(); ++it) it->first->setVisible(it->second);
+  for (auto& it : std::ranges::reverse_view(before)) it.first->setVisible(it.second);
   return saved;
 }
 

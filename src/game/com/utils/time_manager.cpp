@@ -49,9 +49,9 @@ bool TimeManager::isDateText(std::string_view text) {
   return fields == dateFields;
 }
 
-std::shared_ptr<rt::UrlLoader> TimeManager::requestDate(const rt::Object& owner,
-                                                        std::function<void(const std::string&)> onReply,
-                                                        std::function<void()> onFailure) {
+std::shared_ptr<rt::UrlLoader> TimeManager::requestDate(
+    const rt::Object& owner, const std::function<void(const std::string&)>& onReply,
+    const std::function<void()>& onFailure) {
   auto loader = rt::make<rt::UrlLoader>();
   rt::UrlLoader* raw = loader.get();
   loader->addEventListener(rt::events::complete, rt::Listener(owner, [raw, onReply, onFailure](rt::Event&) {

@@ -43,8 +43,8 @@ class TimeManager : public rt::Object {
   // Sends the date request. `onReply` gets a reply that is a date; a transfer error and a reply that is
   // no date both go to `onFailure`. The caller keeps the loader: releasing it cancels the request.
   static std::shared_ptr<rt::UrlLoader> requestDate(const rt::Object& owner,
-                                                    std::function<void(const std::string&)> onReply,
-                                                    std::function<void()> onFailure);
+                                                    const std::function<void(const std::string&)>& onReply,
+                                                    const std::function<void()>& onFailure);
 
   void setDate(std::shared_ptr<vesk::DateObject> cdate) { current_date = std::move(cdate); }
   // Target := the store's last reward date (the base date when it has none) plus one day.

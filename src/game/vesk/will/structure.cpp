@@ -5,7 +5,7 @@
 
 namespace vesk {
 
-Structure::Structure(int width, int height, RootMaker makeRoot) {
+Structure::Structure(int width, int height, const RootMaker& makeRoot) {
   pillar = makeRoot ? makeRoot(width, height) : rt::make<Pillar>(width, height);
   screenManager = std::make_unique<ScreenManager>(*this);
   soundManager = rt::make<SoundManager>();

@@ -22,7 +22,7 @@ class Structure : public CoreClip {
   using RootMaker = std::function<std::shared_ptr<Core>(int width, int height)>;
 
   // The root is a Pillar unless another maker is given.
-  Structure(int width, int height, RootMaker makeRoot = {});
+  Structure(int width, int height, const RootMaker& makeRoot = {});
   ~Structure() override;
 
   std::shared_ptr<Core> pillar;

@@ -68,7 +68,7 @@ void Core::correctStageScaleMode() {
 
 void Core::correctAlignment(double sw, double sh) {
   rt::Stage* on = stage();
-  if (!on || on->align() != "") return;  // only a centred stage moves the root
+  if (!on || !on->align().empty()) return;  // only a centred stage moves the root
   double dx = gameWidth - sw, dy = gameHeight - sh;
   setPosition(-dx / 2, -dy / 2);
   zeroPoint = {dx / 2, dy / 2};

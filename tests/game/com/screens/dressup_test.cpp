@@ -125,7 +125,8 @@ TEST_P(OutfitRulesTest, ADressAndSeparatesNeverMeet) {
     std::string key;
     int number;
   };
-  for (Want want : {Want{"top", c.wantTop}, Want{"bottom", c.wantBottom}, Want{"dress", c.wantDress}}) {
+  for (const Want& want :
+       {Want{"top", c.wantTop}, Want{"bottom", c.wantBottom}, Want{"dress", c.wantDress}}) {
     SCOPED_TRACE(want.key);
     EXPECT_EQ(Repository::PERS1.item(want.key), want.number);
     EXPECT_EQ(saved("myPers1Dressup", want.key), want.number);

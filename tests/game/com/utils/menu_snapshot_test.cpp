@@ -44,7 +44,7 @@ class MenuPhoto : public ::testing::Test {
     }
     return found;
   }
-  const std::vector<sim::SimGallery::Picture>& pictures() { return world.phone.photos.pictures; }
+  const std::vector<sim::SimGallery::Picture>& pictures() const { return world.phone.photos.pictures; }
   bool played(const std::string& sound) {
     auto& names = world.phone.audio.played;
     return std::find(names.begin(), names.end(), sound) != names.end();

@@ -68,7 +68,7 @@ void BaseNetworkController::atConnection(rt::Action function) {
   heldBack_.push_back(holdForConnection(std::move(function)));
 }
 
-std::shared_ptr<rt::Listener> BaseNetworkController::holdForConnection(rt::Action function) {
+std::shared_ptr<rt::Listener> BaseNetworkController::holdForConnection(const rt::Action& function) {
   // Once, at the next connect notice; the wrapper takes itself off when it runs.
   auto wrapper = std::make_shared<rt::Listener>();
   *wrapper = rt::Listener(*this, [this, function, weak = std::weak_ptr<rt::Listener>(wrapper)](rt::Event&) {
@@ -95,8 +95,9 @@ void BaseNetworkController::removeDisconnectionListener(const rt::Listener& f) {
   removeEventListener(EVENT_DISCONNECT, f);
 }
 
-std::shared_ptr<rt::UrlLoader> BaseNetworkController::loadXML(const std::string& address, XmlDone onComplete,
-                                                              rt::Action fail) {
+std::shared_ptr<rt::UrlLoader> BaseNetworkController::loadXML(const std::string& address,
+                                                              const XmlDone& onComplete,
+                                                              const rt::Action& fail) {
   auto report = [address](const std::string& description, const std::string& text) {
     rt::log("### XML Load Error:IO error @:{} ?\?>{} {}", address, description, text);
   };
@@ -131,7 +132,8 @@ std::shared_ptr<rt::UrlLoader> BaseNetworkController::loadXML(const std::string&
 }
 
 std::shared_ptr<rt::PictureLoader> BaseNetworkController::loadData(const std::string& address,
-                                                                   ContentDone onComplete, rt::Action fail) {
+                                                                   const ContentDone& onComplete,
+                                                                   const rt::Action& fail) {
   if (knownOffline()) {
     fail();
     return nullptr;

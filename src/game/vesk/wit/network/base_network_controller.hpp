@@ -36,7 +36,7 @@ class BaseNetworkController : public rt::EventDispatcher {
   void atConnection(rt::Action function);
   // Subscribes `function` to run once at the next connect notice; the caller holds the handle, which
   // names the subscription for removeConnectionListener.
-  std::shared_ptr<rt::Listener> holdForConnection(rt::Action function);
+  std::shared_ptr<rt::Listener> holdForConnection(const rt::Action& function);
   void addConnectionListener(rt::Listener function);
   void removeConnectionListener(const rt::Listener& function);
   void addDisconnectionListener(rt::Listener function);
@@ -44,9 +44,10 @@ class BaseNetworkController : public rt::EventDispatcher {
 
   // Both return the request, or null when the network is known to be unreachable. What the two
   // callbacks are to be given besides the document or picture is bound into them.
-  std::shared_ptr<rt::UrlLoader> loadXML(const std::string& address, XmlDone onComplete, rt::Action fail);
-  std::shared_ptr<rt::PictureLoader> loadData(const std::string& address, ContentDone onComplete,
-                                              rt::Action fail);
+  std::shared_ptr<rt::UrlLoader> loadXML(const std::string& address, const XmlDone& onComplete,
+                                         const rt::Action& fail);
+  std::shared_ptr<rt::PictureLoader> loadData(const std::string& address, const ContentDone& onComplete,
+                                              const rt::Action& fail);
 
   rt::UrlMonitor* netMonitor() const { return netMonitor_.get(); }
 

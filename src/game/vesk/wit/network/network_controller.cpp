@@ -73,7 +73,7 @@ int NetworkController::atConnection(const std::string& key, rt::Action function)
   return static_cast<int>(list.size()) - 1;
 }
 
-void NetworkController::attempt(const std::string& key, const std::string& address, XmlDone onComplete,
+void NetworkController::attempt(const std::string& key, const std::string& address, const XmlDone& onComplete,
                                 double wait) {
   State& s = state();
   atConnection(key, rt::Action(s, [key, address, onComplete, wait] {
@@ -94,7 +94,7 @@ void NetworkController::forceLoadXML(const std::string& key, const std::string& 
 }
 
 void NetworkController::loadDataAtConnection(const std::string& key, const std::string& address,
-                                             ContentDone onComplete, rt::Action fail) {
+                                             const ContentDone& onComplete, const rt::Action& fail) {
   ensureAlive();
   atConnection(key, rt::Action(state(), [address, onComplete, fail] {
                  control()->loadData(address, onComplete, fail);

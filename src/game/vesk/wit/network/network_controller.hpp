@@ -27,8 +27,8 @@ class NetworkController {
   static int addConnectionListener(const std::string& key, rt::Listener function);
   static int atConnection(const std::string& key, rt::Action function);
   static void forceLoadXML(const std::string& key, const std::string& address, XmlDone onComplete);
-  static void loadDataAtConnection(const std::string& key, const std::string& address, ContentDone onComplete,
-                                   rt::Action fail);
+  static void loadDataAtConnection(const std::string& key, const std::string& address,
+                                   const ContentDone& onComplete, const rt::Action& fail);
   static void removeConnectionListenerAt(const std::string& key, int index);
   static void removeAllConnectionListeners(const std::string& key);
   // How many handles are filed under a key.
@@ -37,7 +37,8 @@ class NetworkController {
  private:
   struct State;
   static State& state();
-  static void attempt(const std::string& key, const std::string& address, XmlDone onComplete, double wait);
+  static void attempt(const std::string& key, const std::string& address, const XmlDone& onComplete,
+                      double wait);
 };
 
 }  // namespace vesk

@@ -27,7 +27,7 @@ struct ScreenClass {
   std::function<std::shared_ptr<CoreScreen>(BaseScreenManager&)> make;
 
   template <class S>
-  static ScreenClass of(std::string name, std::string package) {
+  static ScreenClass of(const std::string& name, const std::string& package) {
     std::string qualified = package.empty() ? name : package + "::" + name;
     return {"[class " + name + "]", qualified,
             [](BaseScreenManager& m) -> std::shared_ptr<CoreScreen> { return rt::make<S>(m); }};

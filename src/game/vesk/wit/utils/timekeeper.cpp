@@ -16,18 +16,18 @@ TimerObject::TimerObject(double interval, std::uint32_t count, TimerOptions opti
       timeleft_(interval),
       intervals_(count) {}
 
-void TimerObject::setTimeleft(double) {
+void TimerObject::setTimeleft(double) const {
   rt::log("Not in your power to temper with! timeleft@{}", toString());
 }
 
-void TimerObject::setIntervals(std::uint32_t) {
+void TimerObject::setIntervals(std::uint32_t) const {
   rt::log("Not in your power to temper with! intervals@{}", toString());
 }
 
 void TimerObject::enlist() {
   Timekeeper::enlist(shared_from_this());
 }
-void TimerObject::destroy() {
+void TimerObject::destroy() const {
   Timekeeper::kill(*this);
 }
 

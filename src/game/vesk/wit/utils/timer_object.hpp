@@ -32,11 +32,11 @@ class TimerObject : public std::enable_shared_from_this<TimerObject> {
   double timeleft() const { return timeleft_; }
   std::uint32_t intervals() const { return intervals_; }
   // Both refuse: the value stays and a line says so.
-  void setTimeleft(double value);
-  void setIntervals(std::uint32_t value);
+  void setTimeleft(double value) const;
+  void setIntervals(std::uint32_t value) const;
 
   void enlist();
-  void destroy();
+  void destroy() const;
   // One step; the ticker calls it with the milliseconds since its previous tick.
   void tick(double elapsedMs);
   std::string toString() const { return "[object TimerObject]"; }
