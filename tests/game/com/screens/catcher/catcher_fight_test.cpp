@@ -5,6 +5,7 @@
 
 #include "catcher_test.hpp"
 #include "game/document_statics.hpp"
+#include "game/settings.hpp"
 
 namespace brisella {
 namespace {
@@ -13,15 +14,18 @@ class CatcherFight : public CatcherTest {
  protected:
   static constexpr double panelMs = 1500;
   static constexpr double groundY = 820;
+  // Within reach of her wand for both kinds of creature (a grumble must come closer than a pip), and not
+  // yet touching her.
+  static constexpr double nearby = 60;
 
   void SetUp() override {
     catcherGame::levelNumber = 1;
     enter();
     startStage();
   }
-  // A creature of the kind on the side, standing still at that distance from the girl (150 is within
-  // reach, not yet touching). The list holds it by value, so it is found again by its clip.
-  std::shared_ptr<rt::Clip> creature(int kind, const std::string& side, double distance = 150) {
+  // A creature of the kind on the side, standing still at that distance from the girl. The list holds it by
+  // value, so it is found again by its clip.
+  std::shared_ptr<rt::Clip> creature(int kind, const std::string& side, double distance = nearby) {
     kind == 1 ? field()->setEnemy(side) : field()->setEnemy2(side);
     auto& enemy = (side == "left" ? field()->enemyLeftArr : field()->enemyRightArr).back();
     enemy.clip->setX(field()->hero().x() + (side == "left" ? -distance : distance));
@@ -61,7 +65,7 @@ class CatcherFight : public CatcherTest {
       std::string side = round % 2 == 0 ? "left" : "right";
       auto clip = creature(field()->enemy1KO < field()->enemy1Total ? 1 : 2, side);
       while (!of(clip).isDead && !field()->stageClear) {
-        of(clip).clip->setX(field()->hero().x() + (side == "left" ? -150 : 150));
+        of(clip).clip->setX(field()->hero().x() + (side == "left" ? -nearby : nearby));
         of(clip).walkspeed = 0;
         strike(side);
         for (int i = 0; i < 30 && of(clip).getHit && !of(clip).isDead; ++i) step();
@@ -216,7 +220,18 @@ TEST_F(CatcherFight, ExitFromTheGameOverPanelGoesToTheTitleWithStageOne) {
   EXPECT_EQ(field(), nullptr) << "the field and its steps are gone";
 }
 
-TEST_F(CatcherFight, AShareTapPaysEachTimeAndOpensThePercentEncodedDialog) {
+TEST_F(CatcherFight, AShareTapPaysEachTimeAndOpensTheDialogOfTheSettingsPercentEncoded) {
+  struct Restore {
+    Settings saved = Settings::current();
+    ~Restore() { Settings::use(saved); }
+  } restore;
+  Settings custom = restore.saved;
+  custom.share = {.dialog = "https://share.example/feed",
+                  .appId = "42",
+                  .link = "https://game.example/a b",
+                  .picture = "https://game.example/icon.png",
+                  .redirect = "https://share.example/"};
+  Settings::use(custom);
   field()->hp = 1;
   creature(1, "right", 0);
   wait(panelMs);
@@ -227,8 +242,12 @@ TEST_F(CatcherFight, AShareTapPaysEachTimeAndOpensThePercentEncodedDialog) {
   auto opened = driver().events().data["opened"];
   ASSERT_EQ(opened.size(), 2u);
   std::string address = opened[0];
-  EXPECT_NE(address.find("description=I%20have%20reached%20stage%201%20in%20Kelvath."), std::string::npos)
-      << address;
+  EXPECT_EQ(address.rfind("https://share.example/feed?app_id=42&display=popup&caption=", 0), 0u) << address;
+  for (const char* part :
+       {"description=I%20have%20reached%20stage%201%20in%20Kelvath.",
+        "&link=https%3A%2F%2Fgame.example%2Fa%20b&picture=https%3A%2F%2Fgame.example%2Ficon.png",
+        "&redirect_uri=https%3A%2F%2Fshare.example%2F"})
+    EXPECT_NE(address.find(part), std::string::npos) << part << " in " << address;
   EXPECT_EQ(address.find(' '), std::string::npos);
 }
 
