@@ -14,9 +14,10 @@ class CatcherFight : public CatcherTest {
  protected:
   static constexpr double panelMs = 1500;
   static constexpr double groundY = 820;
-  // Within reach of her wand for both kinds of creature (a grumble must come closer than a pip), and not
-  // yet touching her.
-  static constexpr double nearby = 60;
+  // Within reach of her wand for both kinds of creature, and not yet touching her.
+  static constexpr double nearby = 150;
+  // Where a pip bumps into her: its bumping box is at its front.
+  static constexpr double bumping = 65;
 
   void SetUp() override {
     catcherGame::levelNumber = 1;
@@ -118,7 +119,7 @@ TEST_F(CatcherFight, NoHeartIsLostWhilePaused) {
   int hearts = field()->hp;
   ASSERT_TRUE(tap("button_pause"));
   EXPECT_TRUE(field()->gamePause);
-  creature(1, "right", 0);
+  creature(1, "right", bumping);
   wait(20000);
   EXPECT_EQ(field()->hp, hearts);
   EXPECT_FALSE(field()->gameover);
@@ -132,7 +133,7 @@ TEST_F(CatcherFight, NoHeartIsLostWhilePaused) {
 
 TEST_F(CatcherFight, ABumpTakesAHeartAtTheThirdFrameOfTheHurtPoseAndTheLastEndsTheStage) {
   int hearts = field()->hp;
-  auto pip = creature(1, "right", 0);
+  auto pip = creature(1, "right", bumping);
   frame();
   EXPECT_EQ(field()->pose(), gameplay_1576::hurt);
   EXPECT_EQ(field()->hp, hearts);
@@ -141,7 +142,7 @@ TEST_F(CatcherFight, ABumpTakesAHeartAtTheThirdFrameOfTheHurtPoseAndTheLastEndsT
   pip->setX(2000);
   field()->hp = 1;
   settle();
-  creature(1, "left", 0);
+  creature(1, "left", bumping);
   frame();
   EXPECT_TRUE(field()->gameover) << "the last heart goes at once";
   EXPECT_EQ(field()->hero().require<rt::Clip>("mc").currentFrame(), gameplay_1576::knockedOut);
@@ -157,7 +158,7 @@ TEST_F(CatcherFight, ALostStagePaysItsKnockOutsTimesTheBestComboAndRetryReplaysI
   ASSERT_EQ(field()->ko, 3);
   ASSERT_EQ(field()->maxcombo, 2);
   field()->hp = 1;
-  creature(1, "right", 0);
+  creature(1, "right", bumping);
   wait(panelMs);
   ASSERT_TRUE(field()->gameover);
   EXPECT_EQ(text("retry_panel/ko_txt"), "3");
@@ -211,7 +212,7 @@ TEST_F(CatcherFight, AClearedStagePaysItsBonusAndTheAwardIsTriedOnTheFirstAndThi
 
 TEST_F(CatcherFight, ExitFromTheGameOverPanelGoesToTheTitleWithStageOne) {
   field()->hp = 1;
-  creature(1, "right", 0);
+  creature(1, "right", bumping);
   wait(panelMs);
   ASSERT_TRUE(tap("retry_panel/btn_exit"));
   frame();
@@ -233,7 +234,7 @@ TEST_F(CatcherFight, AShareTapPaysEachTimeAndOpensTheDialogOfTheSettingsPercentE
                   .redirect = "https://share.example/"};
   Settings::use(custom);
   field()->hp = 1;
-  creature(1, "right", 0);
+  creature(1, "right", bumping);
   wait(panelMs);
   driver().events();
   tap("retry_panel/btn_fb");
