@@ -16,7 +16,9 @@ TEST_F(CatcherTest, TheFirstVisitWritesTheRecordsDefaultsAndThePanelShowsTheFirs
   EXPECT_EQ(saved(), (nlohmann::json{{"bestRecord", 0}, {"storedCoins", 0}, {"selectedChar", 1}}));
   driver().events();
   ASSERT_TRUE(tap("opening/btn_rate"));
-  EXPECT_EQ(driver().events().data["opened"], nlohmann::json::array({Settings::current().sisterStore}))
+  const std::string& store = Settings::current().sisterStore;
+  EXPECT_EQ(store.rfind("market://details?id=", 0), 0u) << store;
+  EXPECT_EQ(driver().events().data["opened"], nlohmann::json::array({store}))
       << "the sister game's store page, as the build sets it";
   ASSERT_TRUE(tap("opening/btn_play"));
   frame();
