@@ -7,18 +7,12 @@
 #include "game/com/screens/catcher/catcher_game.hpp"
 #include "game/com/screens/catcher/catcher_screen.hpp"
 #include "game/igniter_statics.hpp"
+#include "game/settings.hpp"
 #include "runtime/runtime.hpp"
 #include "runtime/text.hpp"
 
 namespace brisella {
 namespace {
-
-// The share dialog and what it says.
-constexpr const char* shareDialog = "https://www.facebook.com/dialog/feed";
-constexpr const char* shareAppId = "402718836621459";
-constexpr const char* shareLink = "https://vorn.media/kelvath";
-constexpr const char* sharePicture = "https://vorn.media/kelvath/icon.png";
-constexpr const char* shareRedirect = "https://www.facebook.com/";
 
 std::string percentEncoded(const std::string& value) {
   static constexpr const char* hex = "0123456789ABCDEF";
@@ -42,12 +36,13 @@ rt::Container& panelOf(rt::Clip& holder, std::string_view name) {
 }  // namespace
 
 std::string gameplay_1576::shareAddress(int stage) {
-  std::string address = std::string(shareDialog) + "?app_id=" + shareAppId + "&display=popup";
+  const auto& share = Settings::current().share;
+  std::string address = share.dialog + "?app_id=" + percentEncoded(share.appId) + "&display=popup";
   address += "&caption=" + percentEncoded("Let's play Kelvath!");
   address += "&description=" + percentEncoded("I have reached stage " + std::to_string(stage) +
                                               " in Kelvath. See how far you can get!");
-  address += "&link=" + percentEncoded(shareLink) + "&picture=" + percentEncoded(sharePicture);
-  return address + "&redirect_uri=" + percentEncoded(shareRedirect);
+  address += "&link=" + percentEncoded(share.link) + "&picture=" + percentEncoded(share.picture);
+  return address + "&redirect_uri=" + percentEncoded(share.redirect);
 }
 
 void gameplay_1576::stageClearStep() {

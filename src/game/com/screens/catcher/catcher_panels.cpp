@@ -3,6 +3,7 @@
 #include "game/com/screens/catcher/catcher_screen.hpp"
 #include "game/com/utils/track_manager.hpp"
 #include "game/igniter_statics.hpp"
+#include "game/settings.hpp"
 #include "runtime/runtime.hpp"
 #include "runtime/text.hpp"
 #include "runtime/tween.hpp"
@@ -42,7 +43,7 @@ void opening_1501::playerSelect() {
 }
 
 void opening_1501::rateGame() {
-  rt::Runtime::current().device().openUrl(rateAddress);
+  rt::Runtime::current().device().openUrl(Settings::current().sisterStore);
 }
 
 ready_loading_1563::ready_loading_1563() {

@@ -12,7 +12,6 @@ class catcherScreen;
 
 class opening_1501 : public rt::Clip {
  public:
-  static constexpr const char* rateAddress = "market://details?id=air.com.vornmedia.kelvath&reviewId=0";
   opening_1501();
 
  private:

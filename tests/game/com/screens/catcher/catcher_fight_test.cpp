@@ -5,6 +5,7 @@
 
 #include "catcher_test.hpp"
 #include "game/document_statics.hpp"
+#include "game/settings.hpp"
 
 namespace brisella {
 namespace {
@@ -13,15 +14,19 @@ class CatcherFight : public CatcherTest {
  protected:
   static constexpr double panelMs = 1500;
   static constexpr double groundY = 820;
+  // Within reach of her wand for both kinds of creature, and not yet touching her.
+  static constexpr double nearby = 150;
+  // Where a pip bumps into her: its bumping box is at its front.
+  static constexpr double bumping = 65;
 
   void SetUp() override {
     catcherGame::levelNumber = 1;
     enter();
     startStage();
   }
-  // A creature of the kind on the side, standing still at that distance from the girl (150 is within
-  // reach, not yet touching). The list holds it by value, so it is found again by its clip.
-  std::shared_ptr<rt::Clip> creature(int kind, const std::string& side, double distance = 150) {
+  // A creature of the kind on the side, standing still at that distance from the girl. The list holds it by
+  // value, so it is found again by its clip.
+  std::shared_ptr<rt::Clip> creature(int kind, const std::string& side, double distance = nearby) {
     kind == 1 ? field()->setEnemy(side) : field()->setEnemy2(side);
     auto& enemy = (side == "left" ? field()->enemyLeftArr : field()->enemyRightArr).back();
     enemy.clip->setX(field()->hero().x() + (side == "left" ? -distance : distance));
@@ -61,7 +66,7 @@ class CatcherFight : public CatcherTest {
       std::string side = round % 2 == 0 ? "left" : "right";
       auto clip = creature(field()->enemy1KO < field()->enemy1Total ? 1 : 2, side);
       while (!of(clip).isDead && !field()->stageClear) {
-        of(clip).clip->setX(field()->hero().x() + (side == "left" ? -150 : 150));
+        of(clip).clip->setX(field()->hero().x() + (side == "left" ? -nearby : nearby));
         of(clip).walkspeed = 0;
         strike(side);
         for (int i = 0; i < 30 && of(clip).getHit && !of(clip).isDead; ++i) step();
@@ -114,7 +119,7 @@ TEST_F(CatcherFight, NoHeartIsLostWhilePaused) {
   int hearts = field()->hp;
   ASSERT_TRUE(tap("button_pause"));
   EXPECT_TRUE(field()->gamePause);
-  creature(1, "right", 0);
+  creature(1, "right", bumping);
   wait(20000);
   EXPECT_EQ(field()->hp, hearts);
   EXPECT_FALSE(field()->gameover);
@@ -128,7 +133,7 @@ TEST_F(CatcherFight, NoHeartIsLostWhilePaused) {
 
 TEST_F(CatcherFight, ABumpTakesAHeartAtTheThirdFrameOfTheHurtPoseAndTheLastEndsTheStage) {
   int hearts = field()->hp;
-  auto pip = creature(1, "right", 0);
+  auto pip = creature(1, "right", bumping);
   frame();
   EXPECT_EQ(field()->pose(), gameplay_1576::hurt);
   EXPECT_EQ(field()->hp, hearts);
@@ -137,7 +142,7 @@ TEST_F(CatcherFight, ABumpTakesAHeartAtTheThirdFrameOfTheHurtPoseAndTheLastEndsT
   pip->setX(2000);
   field()->hp = 1;
   settle();
-  creature(1, "left", 0);
+  creature(1, "left", bumping);
   frame();
   EXPECT_TRUE(field()->gameover) << "the last heart goes at once";
   EXPECT_EQ(field()->hero().require<rt::Clip>("mc").currentFrame(), gameplay_1576::knockedOut);
@@ -153,7 +158,7 @@ TEST_F(CatcherFight, ALostStagePaysItsKnockOutsTimesTheBestComboAndRetryReplaysI
   ASSERT_EQ(field()->ko, 3);
   ASSERT_EQ(field()->maxcombo, 2);
   field()->hp = 1;
-  creature(1, "right", 0);
+  creature(1, "right", bumping);
   wait(panelMs);
   ASSERT_TRUE(field()->gameover);
   EXPECT_EQ(text("retry_panel/ko_txt"), "3");
@@ -207,7 +212,7 @@ TEST_F(CatcherFight, AClearedStagePaysItsBonusAndTheAwardIsTriedOnTheFirstAndThi
 
 TEST_F(CatcherFight, ExitFromTheGameOverPanelGoesToTheTitleWithStageOne) {
   field()->hp = 1;
-  creature(1, "right", 0);
+  creature(1, "right", bumping);
   wait(panelMs);
   ASSERT_TRUE(tap("retry_panel/btn_exit"));
   frame();
@@ -216,9 +221,20 @@ TEST_F(CatcherFight, ExitFromTheGameOverPanelGoesToTheTitleWithStageOne) {
   EXPECT_EQ(field(), nullptr) << "the field and its steps are gone";
 }
 
-TEST_F(CatcherFight, AShareTapPaysEachTimeAndOpensThePercentEncodedDialog) {
+TEST_F(CatcherFight, AShareTapPaysEachTimeAndOpensTheDialogOfTheSettingsPercentEncoded) {
+  struct Restore {
+    Settings saved = Settings::current();
+    ~Restore() { Settings::use(saved); }
+  } restore;
+  Settings custom = restore.saved;
+  custom.share = {.dialog = "https://share.example/feed",
+                  .appId = "42",
+                  .link = "https://game.example/a b",
+                  .picture = "https://game.example/icon.png",
+                  .redirect = "https://share.example/"};
+  Settings::use(custom);
   field()->hp = 1;
-  creature(1, "right", 0);
+  creature(1, "right", bumping);
   wait(panelMs);
   driver().events();
   tap("retry_panel/btn_fb");
@@ -227,8 +243,12 @@ TEST_F(CatcherFight, AShareTapPaysEachTimeAndOpensThePercentEncodedDialog) {
   auto opened = driver().events().data["opened"];
   ASSERT_EQ(opened.size(), 2u);
   std::string address = opened[0];
-  EXPECT_NE(address.find("description=I%20have%20reached%20stage%201%20in%20Kelvath."), std::string::npos)
-      << address;
+  EXPECT_EQ(address.rfind("https://share.example/feed?app_id=42&display=popup&caption=", 0), 0u) << address;
+  for (const char* part :
+       {"description=I%20have%20reached%20stage%201%20in%20Kelvath.",
+        "&link=https%3A%2F%2Fgame.example%2Fa%20b&picture=https%3A%2F%2Fgame.example%2Ficon.png",
+        "&redirect_uri=https%3A%2F%2Fshare.example%2F"})
+    EXPECT_NE(address.find(part), std::string::npos) << part << " in " << address;
   EXPECT_EQ(address.find(' '), std::string::npos);
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "catcher_test.hpp"
+#include "game/settings.hpp"
 #include "support/temp_dir.hpp"
 
 namespace brisella {
@@ -13,6 +14,12 @@ TEST_F(CatcherTest, TheFirstVisitWritesTheRecordsDefaultsAndThePanelShowsTheFirs
   enter();
   EXPECT_EQ(Repository::GAME_STATE, "catcherGame");
   EXPECT_EQ(saved(), (nlohmann::json{{"bestRecord", 0}, {"storedCoins", 0}, {"selectedChar", 1}}));
+  driver().events();
+  ASSERT_TRUE(tap("opening/btn_rate"));
+  const std::string& store = Settings::current().sisterStore;
+  EXPECT_EQ(store.rfind("market://details?id=", 0), 0u) << store;
+  EXPECT_EQ(driver().events().data["opened"], nlohmann::json::array({store}))
+      << "the sister game's store page, as the build sets it";
   ASSERT_TRUE(tap("opening/btn_play"));
   frame();
   ASSERT_NE(panel(), nullptr);

@@ -72,11 +72,11 @@ class CatcherPace : public CatcherTest {
 }  // namespace
 
 // Enough runs that the share cleared hardly depends on the random stream the rest of the game draws
-// from; she clears about nine in ten of the first stage and half of the sixth.
-constexpr int paceRuns = 40;
+// from; over many runs she clears 97 in 100 of the first stage and about half of the sixth.
+constexpr int paceRuns = 100;
 
 TEST_F(CatcherPace, AChildWhoSwingsHalfASecondLateClearsTheFirstStageNearlyAlways) {
-  EXPECT_GE(clears(1, paceRuns), paceRuns * 4 / 5);
+  EXPECT_GE(clears(1, paceRuns), paceRuns * 95 / 100);
 }
 
 TEST_F(CatcherPace, TheSixthStageIsHardForHer) {
