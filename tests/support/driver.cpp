@@ -309,6 +309,36 @@ void Driver::monkeyStep() {
   phone_.settle();
 }
 
+bool Driver::atHome() const {
+  std::string screen = hooks.screenName();
+  return screen == "villageScreen" || screen == "introScreen";
+}
+
+std::optional<std::string> Driver::wayHome() {
+  // Enough rounds for a panel over a dialog over a screen, each wait longer than any leave.
+  constexpr int rounds = 8;
+  constexpr double settleMs = 4000;
+  // A dialog that the back key opens asks whether to leave: its yes is the way on (but never the one
+  // that ends the app); a panel's close button, or a no, ends any other.
+  const char* dialogButtons[] = {"yesBtn", "closeBtn", "noBtn"};
+  for (int round = 0; round < rounds && !phone_.exited; ++round) {
+    if (atHome()) return std::nullopt;
+    key("back");
+    phone_.advance(settleMs);
+    if (atHome()) return std::nullopt;
+    for (const char* button : dialogButtons) {
+      rt::DisplayObject* found = finder_.find(button);
+      if (!found || !found->shown() || (hooks.avoid && hooks.avoid(*found))) continue;
+      if (tap(button).ok) {
+        phone_.advance(settleMs);
+        break;
+      }
+    }
+  }
+  if (phone_.exited || atHome()) return std::nullopt;
+  return hooks.screenName();
+}
+
 Driver::Result Driver::monkey(int count) {
   if (count < 0) return Result::fail("monkey needs a count");
   std::set<std::string> visited;
@@ -316,12 +346,21 @@ Driver::Result Driver::monkey(int count) {
     if (hooks.screenName) visited.insert(hooks.screenName());
   };
   note();
-  for (int i = 0; i < count && !phone_.exited; ++i) {
+  std::optional<std::string> stuck;
+  int done = 0;
+  while (done < count && !phone_.exited && !stuck) {
     monkeyStep();
     note();
+    ++done;
+    if (hooks.screenName && done % homeCheckEvery == 0) stuck = wayHome();
   }
   if (!phone_.network.online()) network(true);
-  return {true, "", {{"visited", visited}}};
+  Result result{true, "", {{"visited", visited}, {"events", done}}};
+  if (stuck) {
+    result.ok = false;
+    result.error = "dead end: back and the dialogs' buttons do not leave " + *stuck;
+  }
+  return result;
 }
 
 Driver::Result Driver::run(std::string_view line) {

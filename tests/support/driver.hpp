@@ -4,6 +4,7 @@
 // becomes one line of JSON. Time moves only by waits and by the frames that a gesture takes.
 
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -58,7 +59,14 @@ class Driver {
   // What left the game since the last call.
   Result events();
   Result shot(const std::string& file);
+  // Random play. Every `homeCheckEvery` events it also checks that the way home is open: the back key
+  // and the dialogs' buttons must lead from wherever it stands to the village or the title. A run that
+  // finds a dead end fails and names the screen it was stuck on.
   Result monkey(int count);
+  static constexpr int homeCheckEvery = 250;
+  // Presses back, and a dialog's no or close button where one shows, until the village or the title is
+  // reached; the screen it was stuck on when it could not get there.
+  std::optional<std::string> wayHome();
 
   // One command line of the playtest tool.
   Result run(std::string_view line);
@@ -76,6 +84,7 @@ class Driver {
   void pointer(int what, rt::Point stagePoint);
   static nlohmann::json describe(rt::DisplayObject& object, bool withChildren);
   void monkeyStep();
+  bool atHome() const;
 
   SimPhone& phone_;
   rt::Runtime& runtime_;
