@@ -310,8 +310,11 @@ void Driver::monkeyStep() {
 }
 
 bool Driver::atHome() const {
+  // The state alone is not enough: the screen it names must be there too. Both are named as their art.
   std::string screen = hooks.screenName();
-  return screen == "villageScreen" || screen == "introScreen";
+  if (screen != "villageScreen" && screen != "introScreen") return false;
+  rt::DisplayObject* there = finder_.find(screen);
+  return there && there->shown();
 }
 
 std::optional<std::string> Driver::wayHome() {

@@ -2,10 +2,13 @@
 // screen makes must go with it, so the live display objects and the heap stay where they were once the
 // first rounds have filled what is kept on purpose (the parsed art, the saved outfits).
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
-#else
 #include <malloc.h>
+
+#include <cstddef>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer keeps its own heap, which the C library's figures do not see.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include <gtest/gtest.h>
