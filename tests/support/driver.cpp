@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <set>
+#include <span>
 
 #include "desktop/bundled_site.hpp"
 #include "runtime/clip.hpp"
@@ -46,6 +47,15 @@ void collectTargets(rt::DisplayObject& object, std::vector<rt::DisplayObject*>& 
   auto* box = dynamic_cast<rt::Container*>(&object);
   if (!box || !box->mouseChildren()) return;
   for (auto& child : box->children()) collectTargets(*child, out);
+}
+
+// Every shown object of the name, topmost last.
+void collectNamed(rt::DisplayObject& object, std::string_view name, std::vector<rt::DisplayObject*>& out) {
+  if (!object.visible()) return;
+  if (object.name() == name) out.push_back(&object);
+  auto* box = dynamic_cast<rt::Container*>(&object);
+  if (!box) return;
+  for (auto& child : box->children()) collectNamed(*child, name, out);
 }
 
 }  // namespace
@@ -329,17 +339,29 @@ std::optional<std::string> Driver::wayHome() {
     key("back");
     phone_.advance(settleMs);
     if (atHome()) return std::nullopt;
-    for (const char* button : dialogButtons) {
-      rt::DisplayObject* found = finder_.find(button);
-      if (!found || !found->shown() || (hooks.avoid && hooks.avoid(*found))) continue;
-      if (tap(button).ok) {
-        phone_.advance(settleMs);
-        break;
-      }
-    }
+    if (tapDialogButton(dialogButtons)) phone_.advance(settleMs);
   }
   if (phone_.exited || atHome()) return std::nullopt;
   return hooks.screenName();
+}
+
+bool Driver::tapDialogButton(std::span<const char* const> names) {
+  // The topmost of each name that can really be reached: a dialog over another covers the one below.
+  for (const char* name : names) {
+    std::vector<rt::DisplayObject*> found;
+    collectNamed(runtime_.stage(), name, found);
+    for (auto at = found.rbegin(); at != found.rend(); ++at) {
+      if (hooks.avoid && hooks.avoid(**at)) continue;
+      Finder::Aim aim = finder_.aim(**at);
+      if (!aim.point) continue;
+      pointer(Down, *aim.point);
+      phone_.advance(frameMs);
+      pointer(Up, *aim.point);
+      phone_.settle();
+      return true;
+    }
+  }
+  return false;
 }
 
 Driver::Result Driver::monkey(int count) {

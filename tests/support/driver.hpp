@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,8 @@ class Driver {
   static nlohmann::json describe(rt::DisplayObject& object, bool withChildren);
   void monkeyStep();
   bool atHome() const;
+  // Taps the first of the named buttons that shows and can be reached; false when none can.
+  bool tapDialogButton(std::span<const char* const> names);
 
   SimPhone& phone_;
   rt::Runtime& runtime_;
