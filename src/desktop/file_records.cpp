@@ -1,5 +1,9 @@
 #include "desktop/file_records.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cctype>
 
 #include <fmt/format.h>
@@ -32,9 +36,40 @@ std::string escapeName(const std::string& name) {
   return out;
 }
 
+// A write goes first to `<record>.json.XXXXXX` beside the record; one that was cut short (the process
+// killed, the power gone) leaves that file behind. Escaped names hold no dot, so nothing else looks so.
+bool isUnfinishedWrite(const std::string& fileName) {
+  constexpr std::size_t tailLength = 6;
+  std::string middle = std::string(recordSuffix) + ".";
+  auto at = fileName.find(middle);
+  if (at == 0 || at == std::string::npos || fileName.find('.') != at) return false;
+  std::string_view tail = std::string_view(fileName).substr(at + middle.size());
+  return tail.size() == tailLength &&
+         std::all_of(tail.begin(), tail.end(), [](unsigned char c) { return std::isalnum(c); });
+}
+
+// A rename is on disk only once the folder that holds it is.
+void syncFolder(const std::filesystem::path& folder) {
+  int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
+}
+
 }  // namespace
 
-FileRecords::FileRecords(std::filesystem::path folder) : folder_(std::move(folder)) {}
+FileRecords::FileRecords(std::filesystem::path folder) : folder_(std::move(folder)) {
+  removeUnfinishedWrites();
+}
+
+void FileRecords::removeUnfinishedWrites() {
+  std::error_code error;
+  for (auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+    if (!entry.is_regular_file(error) || !isUnfinishedWrite(entry.path().filename().string())) continue;
+    std::filesystem::remove(entry.path(), error);
+    log("unfinished record write {} removed", entry.path().filename().string());
+  }
+}
 
 std::optional<std::filesystem::path> FileRecords::fileOf(const std::string& name) const {
   std::string escaped = escapeName(name);
@@ -78,6 +113,7 @@ bool FileRecords::write(const std::string& name, const std::string& text) {
     g_error_free(error);
     return false;
   }
+  syncFolder(folder_);
   return true;
 }
 

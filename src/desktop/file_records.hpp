@@ -1,8 +1,10 @@
 #pragma once
 // Named records as files `<name>.json` in one folder. A write replaces the whole file atomically (a
-// temporary file, flushed to disk, then renamed over the old one), so a crash at any moment leaves the
-// old record or the new one. Names come from the game and are escaped so that no name can reach outside
-// the folder or collide with another. Owned by the device.
+// temporary file, flushed to disk, renamed over the old one, then the folder flushed), so a crash at any
+// moment leaves the old record or the new one; the temporary file of a write cut short is removed when
+// the store is next made, which the lock on the data folder keeps to one copy of the game. Names come from
+// the game and are escaped so that no name can reach outside the folder or collide with another. Owned by the
+// device.
 
 #include <filesystem>
 #include <optional>
@@ -26,6 +28,8 @@ class FileRecords : public rt::RecordStore {
   const std::filesystem::path& folder() const { return folder_; }
 
  private:
+  void removeUnfinishedWrites();
+
   std::filesystem::path folder_;
 };
 

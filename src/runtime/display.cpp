@@ -10,6 +10,7 @@ namespace rt {
 namespace {
 
 std::uint64_t unnamedCount = 0;
+std::int64_t liveObjects = 0;
 
 double normalisedDegrees(double degrees) {
   double d = std::fmod(degrees, 360.0);
@@ -20,9 +21,17 @@ double normalisedDegrees(double degrees) {
 
 }  // namespace
 
-DisplayObject::DisplayObject() : name_("instance" + std::to_string(++unnamedCount)) {}
+DisplayObject::DisplayObject() : name_("instance" + std::to_string(++unnamedCount)) {
+  ++liveObjects;
+}
 
-DisplayObject::~DisplayObject() = default;
+DisplayObject::~DisplayObject() {
+  --liveObjects;
+}
+
+std::int64_t DisplayObject::liveCount() {
+  return liveObjects;
+}
 
 void DisplayObject::invalidate() const {
   if (Runtime::exists()) Runtime::current().markChanged();

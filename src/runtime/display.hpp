@@ -4,6 +4,7 @@
 // owning it. Every change that can alter the picture marks the scene changed, so an unchanged frame is
 // not composed at all.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,8 @@ class DisplayObject : public EventDispatcher {
  public:
   DisplayObject();
   ~DisplayObject() override;
+  // How many display objects exist now, for checks that what a screen makes goes with it.
+  static std::int64_t liveCount();
 
   // The owning pointer of this object; it must be owned by one (made with rt::make).
   std::shared_ptr<DisplayObject> self() {

@@ -105,23 +105,39 @@ TEST_F(RecordsTest, RefusedWritesKeepTheOldRecordWhole) {
 }
 
 TEST_F(RecordsTest, AKillAtAnyMomentLeavesOldOrNew) {
+  // A child process saves three records over and over, as the game saves its state, until it is killed
+  // at a random moment; each record must then be whole, the one or the other version.
+  const std::string names[] = {"game", "VORN_STORE_MEMO_7", "pers 2"};
   const std::string versions[] = {std::string(200'000, 'a'), std::string(300'000, 'b')};
+  constexpr int kills = 200;
+  constexpr int longestWaitUs = 20'000;
   desktop::FileRecords records(top_.path());
-  ASSERT_TRUE(records.write("game", versions[0]));
+  for (const std::string& name : names) ASSERT_TRUE(records.write(name, versions[0]));
   std::mt19937 random(7);
-  for (int round = 0; round < 12; ++round) {
+  for (int round = 0; round < kills; ++round) {
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (int i = 1;; ++i) records.write("game", versions[i % 2]);
+      for (int i = 1;; ++i) {
+        for (const std::string& name : names) records.write(name, versions[i % 2]);
+      }
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 20'000));
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % longestWaitUs));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
-    auto text = records.read("game");
-    ASSERT_TRUE(text);
-    EXPECT_TRUE(*text == versions[0] || *text == versions[1]) << "round " << round << ": " << text->size();
+    for (const std::string& name : names) {
+      auto text = records.read(name);
+      ASSERT_TRUE(text) << "round " << round << ": " << name << " lost";
+      ASSERT_TRUE(*text == versions[0] || *text == versions[1])
+          << "round " << round << ": " << name << " torn at " << text->size();
+    }
   }
+  // A kill inside a write leaves its temporary file behind.
+  EXPECT_GT(filesIn(top_.path()).size(), std::size(names)) << "no kill landed inside a write";
+  desktop::FileRecords again(top_.path());
+  EXPECT_EQ(filesIn(top_.path()),
+            (std::set<std::string>{"VORN_STORE_MEMO_7.json", "game.json", "pers%202.json"}))
+      << "the next start removes what the cut writes left";
 }
 
 TEST_F(RecordsTest, OneLockPerDataFolder) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <set>
+#include <span>
 
 #include "desktop/bundled_site.hpp"
 #include "runtime/clip.hpp"
@@ -47,6 +48,15 @@ void collectTargets(rt::DisplayObject& object, std::vector<rt::DisplayObject*>& 
   auto* box = dynamic_cast<rt::Container*>(&object);
   if (!box || !box->mouseChildren()) return;
   for (auto& child : box->children()) collectTargets(*child, out);
+}
+
+// Every shown object of the name, topmost last.
+void collectNamed(rt::DisplayObject& object, std::string_view name, std::vector<rt::DisplayObject*>& out) {
+  if (!object.visible()) return;
+  if (object.name() == name) out.push_back(&object);
+  auto* box = dynamic_cast<rt::Container*>(&object);
+  if (!box) return;
+  for (auto& child : box->children()) collectNamed(*child, name, out);
 }
 
 }  // namespace
@@ -310,6 +320,51 @@ void Driver::monkeyStep() {
   phone_.settle();
 }
 
+bool Driver::atHome() const {
+  // The state alone is not enough: the screen it names must be there too. Both are named as their art.
+  std::string screen = hooks.screenName();
+  if (screen != "villageScreen" && screen != "introScreen") return false;
+  rt::DisplayObject* there = finder_.find(screen);
+  return there && there->shown();
+}
+
+std::optional<std::string> Driver::wayHome() {
+  // Enough rounds for a panel over a dialog over a screen, each wait longer than any leave.
+  constexpr int rounds = 8;
+  constexpr double settleMs = 4000;
+  // A dialog that the back key opens asks whether to leave: its yes is the way on (but never the one
+  // that ends the app); a panel's close button, or a no, ends any other.
+  const char* dialogButtons[] = {"yesBtn", "closeBtn", "noBtn"};
+  for (int round = 0; round < rounds && !phone_.exited; ++round) {
+    if (atHome()) return std::nullopt;
+    key("back");
+    phone_.advance(settleMs);
+    if (atHome()) return std::nullopt;
+    if (tapDialogButton(dialogButtons)) phone_.advance(settleMs);
+  }
+  if (phone_.exited || atHome()) return std::nullopt;
+  return hooks.screenName();
+}
+
+bool Driver::tapDialogButton(std::span<const char* const> names) {
+  // The topmost of each name that can really be reached: a dialog over another covers the one below.
+  for (const char* name : names) {
+    std::vector<rt::DisplayObject*> found;
+    collectNamed(runtime_.stage(), name, found);
+    for (auto at = found.rbegin(); at != found.rend(); ++at) {
+      if (hooks.avoid && hooks.avoid(**at)) continue;
+      Finder::Aim aim = finder_.aim(**at);
+      if (!aim.point) continue;
+      pointer(Down, *aim.point);
+      phone_.advance(frameMs);
+      pointer(Up, *aim.point);
+      phone_.settle();
+      return true;
+    }
+  }
+  return false;
+}
+
 Driver::Result Driver::monkey(int count) {
   if (count < 0) return Result::fail("monkey needs a count");
   std::set<std::string> visited;
@@ -317,12 +372,21 @@ Driver::Result Driver::monkey(int count) {
     if (hooks.screenName) visited.insert(hooks.screenName());
   };
   note();
-  for (int i = 0; i < count && !phone_.exited; ++i) {
+  std::optional<std::string> stuck;
+  int done = 0;
+  while (done < count && !phone_.exited && !stuck) {
     monkeyStep();
     note();
+    ++done;
+    if (hooks.screenName && done % homeCheckEvery == 0) stuck = wayHome();
   }
   if (!phone_.network.online()) network(true);
-  return {true, "", {{"visited", visited}}};
+  Result result{true, "", {{"visited", visited}, {"events", done}}};
+  if (stuck) {
+    result.ok = false;
+    result.error = "dead end: back and the dialogs' buttons do not leave " + *stuck;
+  }
+  return result;
 }
 
 Driver::Result Driver::covered() {

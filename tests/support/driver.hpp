@@ -4,7 +4,9 @@
 // becomes one line of JSON. Time moves only by waits and by the frames that a gesture takes.
 
 #include <functional>
+#include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,7 +60,14 @@ class Driver {
   // What left the game since the last call.
   Result events();
   Result shot(const std::string& file);
+  // Random play. Every `homeCheckEvery` events it also checks that the way home is open: the back key
+  // and the dialogs' buttons must lead from wherever it stands to the village or the title. A run that
+  // finds a dead end fails and names the screen it was stuck on.
   Result monkey(int count);
+  static constexpr int homeCheckEvery = 250;
+  // Presses back, and a dialog's no or close button where one shows, until the village or the title is
+  // reached; the screen it was stuck on when it could not get there.
+  std::optional<std::string> wayHome();
   // The controls that the house banner covers while it shows.
   Result covered();
 
@@ -78,6 +87,9 @@ class Driver {
   void pointer(int what, rt::Point stagePoint);
   static nlohmann::json describe(rt::DisplayObject& object, bool withChildren);
   void monkeyStep();
+  bool atHome() const;
+  // Taps the first of the named buttons that shows and can be reached; false when none can.
+  bool tapDialogButton(std::span<const char* const> names);
 
   SimPhone& phone_;
   rt::Runtime& runtime_;

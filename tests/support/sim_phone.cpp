@@ -75,6 +75,12 @@ std::vector<std::string> SimSound::playingNow() const {
   return names;
 }
 
+void SimSound::forgetEnded() {
+  std::erase_if(channels_, [&](const auto& entry) {
+    return entry.second.stopped || clock_.nowMs >= entry.second.endMs;
+  });
+}
+
 // ---- records
 
 std::filesystem::path SimRecords::fileOf(const std::string& name) const {

@@ -56,6 +56,8 @@ class SimSound : public rt::SoundOut {
   const Channel* channel(std::uint64_t id) const;
   // Names of the sounds playing now, in order of play.
   std::vector<std::string> playingNow() const;
+  // Drops the channels that have ended or been stopped, for long runs that measure memory.
+  void forgetEnded();
 
  private:
   const Clock& clock_;

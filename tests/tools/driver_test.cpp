@@ -94,5 +94,34 @@ TEST_F(DriverTest, CommandLinesParseAndWaitsMoveTheClock) {
   EXPECT_FALSE(driver.run("fly away").ok);
 }
 
+TEST_F(DriverTest, TheMonkeyFailsWhereBackAndTheDialogsButtonsDoNotLeadHome) {
+  // A small game: on its one screen the back key asks whether to leave, and the dialog's yes goes to
+  // the village unless that way is broken.
+  for (bool yesLeaves : {true, false}) {
+    SCOPED_TRACE(yesLeaves);
+    std::string state = "dressupScreen";
+    std::shared_ptr<Block> dialog, village;
+    driver.hooks.screenName = [&] { return state; };
+    auto onBack = rt::Listener([&](rt::Event& event) {
+      event.preventDefault();  // the key would end the app
+      if (dialog || state != "dressupScreen") return;
+      dialog = block("quitDialog", {0, 0, 720, 1280}, &stage());
+      block("yesBtn", {300, 600, 120, 120}, dialog.get())->addEventListener(rt::events::tap, [&](rt::Event&) {
+        if (!yesLeaves) return;
+        state = "villageScreen";
+        village = block("villageScreen", {0, 0, 720, 1280}, &stage());
+      });
+    });
+    stage().addEventListener(rt::events::keyDown, onBack);
+    Driver::Result run = driver.monkey(Driver::homeCheckEvery);
+    stage().removeEventListener(rt::events::keyDown, onBack);
+    EXPECT_EQ(run.ok, yesLeaves) << run.error;
+    EXPECT_EQ(run.error.find("dead end") != std::string::npos, !yesLeaves) << run.error;
+    EXPECT_EQ(state, yesLeaves ? "villageScreen" : "dressupScreen");
+    if (dialog) stage().removeChild(*dialog);
+    if (village) stage().removeChild(*village);
+  }
+}
+
 }  // namespace
 }  // namespace sim

@@ -75,7 +75,10 @@ int main(int argc, char** argv) {
   bool anyFailed = false;
   try {
     sim::GameHost host(options);
-    host.runtime->onEscapedError = [&](const std::string&) { anyFailed = true; };
+    host.runtime->onEscapedError = [&](const std::string& line) {
+      std::fprintf(stderr, "playtest: %s\n", line.c_str());
+      anyFailed = true;
+    };
     std::string line;
     while (std::getline(std::cin, line)) {
       if (line.find_first_not_of(" \t\r") == std::string::npos) continue;

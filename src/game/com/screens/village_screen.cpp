@@ -200,6 +200,9 @@ void villageScreen::destroyVillage() {
 void villageScreen::onTap(rt::Event& event) {
   auto* tap = event.as<rt::PointerEvent>();
   if (!tap || std::abs(pointerX(tap->stagePoint) - myX) > tapTolerance) return;
+  // On a screen wider than the quit dialog's backdrop the houses beside it still show; while the
+  // dialog asks, none of them may start a leave that would leave the dialog behind.
+  if (Repository::GAME_STATE != "villageScreen") return;
   std::string label = myPath().currentFrameLabel();
   for (std::string_view house : walkHouses) {
     if (!tappedButton(event, buttonOf(house))) continue;
