@@ -34,24 +34,10 @@ bool answersPresses(const rt::DisplayObject& object) {
   return false;
 }
 
-// Whether an ancestor's mask or scroll window cuts the point away from the object.
-bool cutOff(const rt::DisplayObject& object, rt::Point p) {
-  for (const rt::DisplayObject* a = object.parent(); a; a = a->parent()) {
-    if (a->scrollRect() && !a->scrollRect()->contains(a->globalToLocal(p))) return true;
-    if (a->mask() && !a->mask()->hitTestPoint(p, true)) return true;
-  }
-  return false;
-}
-
 rt::Container* bannerOf(rt::Runtime& runtime) {
   auto* banner = dynamic_cast<rt::Container*>(runtime.stage().getChildByName(bannerName));
   if (!banner || !banner->visible() || banner->numChildren() == 0) return nullptr;
   return banner;
-}
-
-rt::Rect visibleArea(rt::Stage& stage) {
-  rt::Matrix back = stage.screenMatrix().inverted();
-  return back.apply(rt::Rect{0, 0, double(stage.fullScreenWidth()), double(stage.fullScreenHeight())});
 }
 
 struct Walk {
@@ -64,12 +50,7 @@ struct Walk {
   // A press at the point reaches the banner now, or the control where a taller banner would lie.
   bool inTheWay(rt::DisplayObject& object, rt::Point p) {
     rt::DisplayObject& target = runtime.input().targetAt(p);
-    if (banner.contains(target)) return true;
-    if (&target == &object) return true;
-    auto* box = dynamic_cast<rt::Container*>(&object);
-    if (box && box->contains(target)) return true;
-    auto* targetBox = dynamic_cast<rt::Container*>(&target);
-    return targetBox && &target != &runtime.stage() && targetBox->contains(object);
+    return banner.contains(target) || Finder(runtime).pressCountsFor(object, target);
   }
 
   void check(rt::DisplayObject& object, const std::string& path) {
@@ -80,7 +61,7 @@ struct Walk {
     for (int i = 0; i < grid; ++i) {
       for (int j = 0; j < grid; ++j) {
         rt::Point p{area.x + area.width * (i + 0.5) / grid, area.y + area.height * (j + 0.5) / grid};
-        if (!object.hitTestPoint(p, true) || cutOff(object, p)) continue;
+        if (!object.hitTestPoint(p, true) || Finder::cutOff(object, p)) continue;
         ++control.painted;
         if (strip.contains(p) && inTheWay(object, p)) ++control.covered;
       }
@@ -104,7 +85,7 @@ std::optional<rt::Rect> bannerStrip(rt::Runtime& runtime) {
   rt::Container* banner = bannerOf(runtime);
   if (!banner) return std::nullopt;
   rt::Stage& stage = runtime.stage();
-  rt::Rect visible = visibleArea(stage);
+  rt::Rect visible = Finder(runtime).visibleArea();
   double ratio =
       std::min(stage.fullScreenWidth() / stage.stageWidth(), stage.fullScreenHeight() / stage.stageHeight());
   double height = stage.fullScreenHeight() / bannerRatioPortrait / ratio;
@@ -116,7 +97,7 @@ std::vector<CoveredControl> controlsUnderBanner(rt::Runtime& runtime) {
   rt::Container* banner = bannerOf(runtime);
   auto strip = bannerStrip(runtime);
   if (!banner || !strip) return {};
-  Walk walk{runtime, *banner, *strip, visibleArea(runtime.stage()), {}};
+  Walk walk{runtime, *banner, *strip, Finder(runtime).visibleArea(), {}};
   walk.visit(runtime.stage(), "");
   return walk.found;
 }

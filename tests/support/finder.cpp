@@ -83,7 +83,7 @@ rt::Point Finder::toScreen(rt::Point p) const {
 
 // Whether the point lies outside a window that an ancestor shows its children through (a mask or a
 // scroll rectangle), so a press there cannot reach the object whatever its own shape says.
-static bool cutOff(const rt::DisplayObject& object, rt::Point p) {
+bool Finder::cutOff(const rt::DisplayObject& object, rt::Point p) {
   for (const rt::DisplayObject* a = object.parent(); a; a = a->parent()) {
     if (a->scrollRect() && !a->scrollRect()->contains(a->globalToLocal(p))) return true;
     if (a->mask() && !a->mask()->hitTestPoint(p, true)) return true;
@@ -93,7 +93,10 @@ static bool cutOff(const rt::DisplayObject& object, rt::Point p) {
 
 bool Finder::reaches(rt::DisplayObject& object, rt::Point p) const {
   if (!object.hitTestPoint(p, true) || cutOff(object, p)) return false;
-  rt::DisplayObject& target = runtime_.input().targetAt(p);
+  return pressCountsFor(object, runtime_.input().targetAt(p));
+}
+
+bool Finder::pressCountsFor(rt::DisplayObject& object, rt::DisplayObject& target) const {
   if (&target == &object) return true;
   // Something inside the object takes the press, or the object counts for an ancestor that takes it.
   auto* box = dynamic_cast<rt::Container*>(&object);

@@ -37,6 +37,11 @@ class Finder {
   static std::optional<rt::Point> parsePoint(std::string_view text);
   // The name a path would use for the object: its instance name, or its symbol's name.
   static std::string describe(const rt::DisplayObject& object);
+  // Whether an ancestor's mask or scroll window cuts the point away from the object.
+  static bool cutOff(const rt::DisplayObject& object, rt::Point stagePoint);
+  // Whether a press whose hit test found `target` counts for the object: it is the object, lies inside
+  // it, or is an ancestor (not the stage) that takes the press for it.
+  bool pressCountsFor(rt::DisplayObject& object, rt::DisplayObject& target) const;
 
  private:
   bool reaches(rt::DisplayObject& object, rt::Point stagePoint) const;
