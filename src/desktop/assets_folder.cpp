@@ -16,9 +16,7 @@ std::filesystem::path programFolder() {
   return folder;
 }
 
-}  // namespace
-
-std::filesystem::path assetsFolder() {
+std::filesystem::path findAssets() {
   std::filesystem::path program = programFolder();
   if (!program.empty()) {
     // The install puts the assets at this path relative to the program (share/brisella beside bin).
@@ -27,6 +25,14 @@ std::filesystem::path assetsFolder() {
     if (std::filesystem::is_directory(installed / "art", unreadable)) return installed;
   }
   return BRISELLA_ASSETS_DIR;
+}
+
+}  // namespace
+
+// Start-up, the window's icon and its first picture all ask; the answer cannot change during a run.
+const std::filesystem::path& assetsFolder() {
+  static const std::filesystem::path found = findAssets();
+  return found;
 }
 
 }  // namespace desktop

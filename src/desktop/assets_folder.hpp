@@ -7,6 +7,6 @@
 
 namespace desktop {
 
-std::filesystem::path assetsFolder();
+const std::filesystem::path& assetsFolder();
 
 }  // namespace desktop
