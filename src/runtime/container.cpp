@@ -25,10 +25,10 @@ Container::~Container() {
   for (auto& child : children_) child->parent_ = nullptr;
 }
 
-DisplayObject& Container::addChild(DisplayPtr child) {
+DisplayObject& Container::addChild(const DisplayPtr& child) {
   int index = numChildren();
   if (child->parent_ == this) --index;
-  return addChildAt(std::move(child), index);
+  return addChildAt(child, index);
 }
 
 DisplayObject& Container::addChildAt(const DisplayPtr& child, int index) {
