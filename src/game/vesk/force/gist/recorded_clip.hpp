@@ -64,9 +64,9 @@ class RecordedClip : public rt::Clip {
   }
   void clearChildren() {
     while (numChildren() > 0) {
-      rt::DisplayObject* child = getChildAt(0);
-      if (auto* same = dynamic_cast<RecordedClip*>(child)) same->removeAllEventListeners();
-      if (child->parent() == this) removeChild(*child);
+      rt::DisplayObject& child = *getChildAt(0);
+      if (auto* same = dynamic_cast<RecordedClip*>(&child)) same->removeAllEventListeners();
+      if (child.parent() == this) removeChild(child);
     }
   }
   void clearChildrenEvents() {
