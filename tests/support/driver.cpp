@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <ranges>
 #include <set>
 #include <span>
 
@@ -213,12 +214,13 @@ Driver::Result Driver::get(std::string_view path) {
   return {true, "", describe(*object, true)};
 }
 
-Driver::Result Driver::state() {
+Driver::Result Driver::state() const {
   if (!hooks.state) return Result::fail("the game has no state to show yet");
   return {true, "", hooks.state()};
 }
 
-Driver::Result Driver::open(std::string_view screen) {
+// Opening a screen changes the game: not const, though the game is reached through references.
+Driver::Result Driver::open(std::string_view screen) {  // NOLINT(readability-make-member-function-const)
   if (!hooks.open) return Result::fail("the game cannot open " + std::string(screen) + " yet");
   return hooks.open(screen);
 }
@@ -351,9 +353,9 @@ bool Driver::tapDialogButton(std::span<const char* const> names) {
   for (const char* name : names) {
     std::vector<rt::DisplayObject*> found;
     collectNamed(runtime_.stage(), name, found);
-    for (auto at = found.rbegin(); at != found.rend(); ++at) {
-      if (hooks.avoid && hooks.avoid(**at)) continue;
-      Finder::Aim aim = finder_.aim(**at);
+    for (rt::DisplayObject* object : std::views::reverse(found)) {
+      if (hooks.avoid && hooks.avoid(*object)) continue;
+      Finder::Aim aim = finder_.aim(*object);
       if (!aim.point) continue;
       pointer(Down, *aim.point);
       phone_.advance(frameMs);
