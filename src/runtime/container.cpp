@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <ranges>
 
 #include "runtime/display.hpp"
 #include "runtime/stage.hpp"
@@ -149,8 +148,8 @@ Rect Container::contentBounds() const {
 
 DisplayObject* Container::hitTarget(Point local) {
   if (masked(local)) return nullptr;
-  for (auto& it : std::ranges::reverse_view(children_)) {
-    DisplayObject& child = *it;
+  for (auto at = children_.rbegin(); at != children_.rend(); ++at) {
+    DisplayObject& child = **at;
     if (!child.visible() || child.maskedObject()) continue;
     DisplayObject* hit = child.hitTarget(child.localMatrix().inverted().apply(local));
     if (!hit) continue;

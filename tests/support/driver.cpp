@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <ranges>
 #include <set>
 #include <span>
 
@@ -353,9 +352,9 @@ bool Driver::tapDialogButton(std::span<const char* const> names) {
   for (const char* name : names) {
     std::vector<rt::DisplayObject*> found;
     collectNamed(runtime_.stage(), name, found);
-    for (rt::DisplayObject* object : std::views::reverse(found)) {
-      if (hooks.avoid && hooks.avoid(*object)) continue;
-      Finder::Aim aim = finder_.aim(*object);
+    for (auto at = found.rbegin(); at != found.rend(); ++at) {
+      if (hooks.avoid && hooks.avoid(**at)) continue;
+      Finder::Aim aim = finder_.aim(**at);
       if (!aim.point) continue;
       pointer(Down, *aim.point);
       phone_.advance(frameMs);

@@ -63,10 +63,10 @@ class RecordedClip : public rt::Clip {
     eventList.clear();
   }
   void clearChildren() {
-    while (numChildren() > 0) {
-      rt::DisplayObject& child = *getChildAt(0);
-      if (auto* same = dynamic_cast<RecordedClip*>(&child)) same->removeAllEventListeners();
-      if (child.parent() == this) removeChild(child);
+    // The first child, until there is none (getChildAt is null past the end).
+    while (rt::DisplayObject* child = getChildAt(0)) {
+      if (auto* same = dynamic_cast<RecordedClip*>(child)) same->removeAllEventListeners();
+      if (child->parent() == this) removeChild(*child);
     }
   }
   void clearChildrenEvents() {
