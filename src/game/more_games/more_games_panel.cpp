@@ -16,8 +16,8 @@ namespace {
 constexpr double closeArtScale = 0.9;
 constexpr double dimmed = 0.8;
 constexpr double whiteCorner = 36;
-constexpr double outlineWidth = 4;
-constexpr std::uint32_t outlineColour = 0xFFD801;
+constexpr double outlineWidth = 6;
+constexpr std::uint32_t outlineColour = 0xA77BE6;  // the lilac rim of the game's own cards
 constexpr double cardEdge = 2;  // the white card stands this far inside the strip on each side
 
 }  // namespace
