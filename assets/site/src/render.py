@@ -73,6 +73,13 @@ MOTIFS = {
     <path d="M-14 22 C-14 12 14 12 14 22 C14 30 6 34 0 34 C-6 34 -14 30 -14 22 Z" fill="#5a3040" stroke="#3a2230" stroke-width="3"/>
     <path d="M-16 44 C-8 52 8 52 16 44" stroke="#8a5430" stroke-width="5" fill="none"/>
     <path d="M-8 50 C-8 68 8 68 8 50" fill="#ff8fa8" stroke="#d8566e" stroke-width="4"/>
+    <path d="M-22 -44 C-18 -52 -8 -54 -2 -50" stroke="#fff6e8" stroke-width="5" fill="none" opacity=".8"/>
+    <g transform="translate(-30 -70) rotate(-18)">
+      <path d="M0 0 L-30 -16 Q-36 0 -30 16 Z" fill="url(#rose)" stroke="#b8326f" stroke-width="4"/>
+      <path d="M0 0 L30 -16 Q36 0 30 16 Z" fill="url(#rose)" stroke="#b8326f" stroke-width="4"/>
+      <circle r="8" fill="url(#gold)" stroke="#b8791c" stroke-width="3"/>
+      <path d="M-24 -8 L-10 -3 M24 -8 L10 -3" stroke="#ffd0e4" stroke-width="3" fill="none"/>
+    </g>
   </g>""",
     "flower": """
   <g class="ink">
