@@ -77,7 +77,7 @@ TEST_F(SparkleTrailsTest, APressThrowsFiveSparklesBesideTheFingerThatDriftAndFad
   frames(3);
   EXPECT_EQ(trailer->numChildren(), 5) << "a finger kept down makes no more";
   runtime.pointerUp(0, 200, 200);
-  runDown(*trailer, 5000);
+  EXPECT_LE(runDown(*trailer, 5000), MouseTrailer::longestPuffFrames) << "no sparkle of a puff lingers";
   EXPECT_TRUE(trailer->particleArray().empty());
 }
 
