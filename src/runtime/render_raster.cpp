@@ -136,7 +136,7 @@ RasterPtr paintInBands(FrameContext& f, const Drawable& d, double sx, double sy,
   if (to < r.height) return nullptr;
   RasterPtr done = std::move(it->raster);
   std::erase_if(*f.pending, [](const PendingRaster& p) { return !p.raster; });
-  done->findOpaqueArea();
+  findOpaqueAreaByRows(*done);
   ++f.stats.rasterised;
   return done;
 }
@@ -157,7 +157,7 @@ RasterPtr rasterise(FrameContext& f, const Drawable& d, double sx, double sy, co
   auto r = std::make_shared<Raster>(at.x0, at.y0, at.x1 - at.x0, at.y1 - at.y0, sx, sy);
   if (cairo_surface_status(r->surface) != CAIRO_STATUS_SUCCESS) return nullptr;
   paintInto(*r, d, false);
-  if (!d.graphics) r->findOpaqueArea();
+  if (!d.graphics) findOpaqueAreaByRows(*r);
   ++f.stats.rasterised;
   return r;
 }
@@ -311,6 +311,7 @@ void drawCached(FrameContext& f, const Drawable& d, DisplayObject& owner, const 
     f.cache.dropOtherVersions(d.source, d.version);  // rasters of an older drawing are of no more use
     f.cache.put(d.source, r);
   }
+  if (f.uses) f.uses->push_back({d.source, sx, sy});
   emitRaster(f, r, m, alpha, true, !unfilteredInMotion(f, owner, m));
 }
 

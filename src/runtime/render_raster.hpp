@@ -8,7 +8,9 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/bitmap.hpp"
@@ -35,6 +37,21 @@ struct PendingRaster {
 // was begun for another version, scale or place; null when no surface can be made. Marks it wanted.
 PendingRaster* pendingRaster(std::vector<PendingRaster>& pending, SourceKey source, std::uint64_t version,
                              int x0, int y0, int width, int height, double sx, double sy);
+
+// A cached raster that a frame showed, as the cache finds it.
+struct CachedUse {
+  SourceKey source;
+  double sx = 1, sy = 1;
+};
+
+// The cached rasters each layer was made of, by the id of its container's render state. While a layer
+// shows, its drawings are not looked up, and the cache would let them go first; but a layer is made
+// again from them whenever anything in it changes, so they are kept in use with it.
+struct LayerLeaves {
+  std::weak_ptr<const Raster> layer;
+  std::vector<CachedUse> uses;
+};
+using LayerLeavesMap = std::unordered_map<std::uint64_t, LayerLeaves>;
 
 // What the walk of one frame (or capture) draws with and learns.
 struct FrameContext {
@@ -63,7 +80,9 @@ struct FrameContext {
   bool turnsRest = false;
   // The renderer's rasters in progress (none: every raster is painted whole at once).
   std::vector<PendingRaster>* pending = nullptr;
-  BandWorkers* workers = nullptr;  // who composes layers
+  BandWorkers* workers = nullptr;          // who composes layers
+  std::vector<CachedUse>* uses = nullptr;  // notes the cached rasters shown, when given
+  LayerLeavesMap* layerLeaves = nullptr;   // the renderer's, kept from frame to frame
 };
 
 // A drawing that is rasterised and cached: what it is and how it paints (in its own units).
@@ -88,5 +107,8 @@ bool turns(FrameContext& f, DisplayObject& owner, const Matrix& m);
 bool drawLayerStandIn(FrameContext& f, SourceKey layer, std::uint64_t version, const Matrix& m, double alpha);
 // Whether the object's shown size has rested long enough to be rasterised afresh; notes a new size.
 bool sizeRests(FrameContext& f, DisplayObject& owner, double sx, double sy);
+// Finds the raster's opaque rectangle, the same one as Raster::findOpaqueArea, reading its pixels row
+// by row and each once: a large backdrop costs a few milliseconds instead of dozens.
+void findOpaqueAreaByRows(Raster& r);
 
 }  // namespace rt
