@@ -44,7 +44,7 @@ void findOpaqueAreaByRows(Raster& r) {
   MiddleRuns runs = middleRuns(r);
   auto at = [](const std::vector<int>& v, int y) { return v[static_cast<std::size_t>(y)]; };
   int x0 = r.width / 2, y0 = r.height / 2, x1 = x0 + 1, y1 = y0 + 1;
-  if (at(runs.left, y0) > x0) return;  // the centre is not opaque
+  if (at(runs.left, y0) > x0) return;                                 // the centre is not opaque
   int mostLeft = at(runs.left, y0), leastRight = at(runs.right, y0);  // over the rows [y0, y1)
   auto takeRow = [&](int y) {
     mostLeft = std::max(mostLeft, at(runs.left, y));

@@ -208,6 +208,53 @@ TEST_F(RenderTest, AGroupThatOnlyMovesShowsFromOneLayerAlike) {
   EXPECT_EQ(compare(), 0);
 }
 
+// A doll holds all of its clothes, hidden but the ones it wears: its layer is of what shows.
+TEST_F(RenderTest, ALayerHoldsWhatItsGroupDrawsNotItsHiddenChildren) {
+  auto group = rt::make<Container>();
+  add(group);
+  for (int i = 0; i < 4; ++i) add(box({i * 8.0, 0, 8, 8}, 0x203040u * (i + 1)), group.get());
+  add(box({0, 0, 4000, 4000}, kRed), group.get()).setVisible(false);
+  frame();
+  for (int i = 1; i <= 3; ++i) {
+    group->setPosition(i * 7, i * 5);
+    advance(200);
+    frame();
+  }
+  EXPECT_GE(renderer().stats().layered, 2u);
+  EXPECT_LT(renderer().stats().cacheBytes, std::size_t{64} << 10);
+  BitmapData fresh(100, 100, false, kBand);
+  Renderer().capture(stage(), fresh, {});
+  EXPECT_EQ(drawing::differingPixels(screen, fresh), 0);
+}
+
+// While a group shows from its layer its own drawings are not drawn, yet the cache keeps them: a change
+// in the group, once others have come and gone, is drawn again from the cache.
+TEST_F(RenderTest, TheDrawingsOfALayerStayCachedWhileItShows) {
+  auto group = rt::make<Container>();
+  add(group);
+  for (int i = 0; i < 4; ++i) add(box({i * 10.0, 0, 10, 10}, 0x203040u * (i + 1)), group.get());
+  auto moveOn = [&](double x) {
+    group->setPosition(x, 10);
+    advance(200);
+    frame();
+  };
+  for (int i = 1; i <= 3; ++i) moveOn(i);
+  ASSERT_GT(renderer().stats().layered, 0u);
+  renderer().setBudget(16 * 1024);  // the group and two of the others below
+  for (int i = 0; i < 6; ++i) {
+    auto& other = add(box({0, 50, 40, 40}, 0x400000u * (i + 1)));
+    moveOn(10 + i);
+    stage().removeChild(other);
+  }
+  std::uint64_t rasterised = renderer().stats().rasterised;
+  group->getChildAt(1)->setY(3);
+  frame();
+  EXPECT_EQ(renderer().stats().rasterised, rasterised);
+  BitmapData fresh(100, 100, false, kBand);
+  Renderer().capture(stage(), fresh, {});
+  EXPECT_EQ(drawing::differingPixels(screen, fresh), 0);
+}
+
 TEST_F(RenderTest, ATurnedGroupThatOnlyMovesShowsFromALayerInItsTurnAlike) {
   auto group = rt::make<Container>();
   add(group);
