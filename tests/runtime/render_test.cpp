@@ -34,6 +34,12 @@ class RenderTest : public sim::PhoneTest {
   bool frame() { return runtime.render(screen); }
   std::uint32_t at(int x, int y) { return screen.getPixel32(x, y); }
   Renderer& renderer() { return runtime.renderer(); }
+  // The pixels of the screen that differ from a picture of the stage taken afresh.
+  int differingFromCapture() {
+    BitmapData fresh(100, 100, false, kBand);
+    Renderer().capture(stage(), fresh, {});
+    return drawing::differingPixels(screen, fresh);
+  }
   template <class T>
   T& add(std::shared_ptr<T> o, Container* parent = nullptr) {
     (parent ? *parent : static_cast<Container&>(stage())).addChild(o);
@@ -184,6 +190,8 @@ TEST_F(RenderTest, AGroupThatOnlyMovesShowsFromOneLayerAlike) {
   auto group = rt::make<Container>();
   add(group);
   for (int i = 0; i < 8; ++i) add(box({i * 6.0, i * 3.0, 8, 8}, 0x102030u * (i + 1)), group.get());
+  // As a doll holds all of its clothes, hidden but the ones it wears: the layer is of what shows.
+  add(box({0, 0, 4000, 4000}, kRed), group.get()).setVisible(false);
   auto compare = [&] {
     BitmapData fresh(100, 100, false, kBand);
     Renderer().capture(stage(), fresh, {});
@@ -196,6 +204,7 @@ TEST_F(RenderTest, AGroupThatOnlyMovesShowsFromOneLayerAlike) {
     frame();
   }
   EXPECT_GE(renderer().stats().layered, 2u);
+  EXPECT_LT(renderer().stats().cacheBytes, std::size_t{64} << 10);
   EXPECT_EQ(compare(), 0);
   // A change inside shows at once, and the moving group is drawn alike again.
   group->getChildAt(3)->setVisible(false);
@@ -206,25 +215,6 @@ TEST_F(RenderTest, AGroupThatOnlyMovesShowsFromOneLayerAlike) {
   group->setPosition(31, 32);
   frame();
   EXPECT_EQ(compare(), 0);
-}
-
-// A doll holds all of its clothes, hidden but the ones it wears: its layer is of what shows.
-TEST_F(RenderTest, ALayerHoldsWhatItsGroupDrawsNotItsHiddenChildren) {
-  auto group = rt::make<Container>();
-  add(group);
-  for (int i = 0; i < 4; ++i) add(box({i * 8.0, 0, 8, 8}, 0x203040u * (i + 1)), group.get());
-  add(box({0, 0, 4000, 4000}, kRed), group.get()).setVisible(false);
-  frame();
-  for (int i = 1; i <= 3; ++i) {
-    group->setPosition(i * 7, i * 5);
-    advance(200);
-    frame();
-  }
-  EXPECT_GE(renderer().stats().layered, 2u);
-  EXPECT_LT(renderer().stats().cacheBytes, std::size_t{64} << 10);
-  BitmapData fresh(100, 100, false, kBand);
-  Renderer().capture(stage(), fresh, {});
-  EXPECT_EQ(drawing::differingPixels(screen, fresh), 0);
 }
 
 // While a group shows from its layer its own drawings are not drawn, yet the cache keeps them: a change
@@ -250,9 +240,7 @@ TEST_F(RenderTest, TheDrawingsOfALayerStayCachedWhileItShows) {
   group->getChildAt(1)->setY(3);
   frame();
   EXPECT_EQ(renderer().stats().rasterised, rasterised);
-  BitmapData fresh(100, 100, false, kBand);
-  Renderer().capture(stage(), fresh, {});
-  EXPECT_EQ(drawing::differingPixels(screen, fresh), 0);
+  EXPECT_EQ(differingFromCapture(), 0);
 }
 
 TEST_F(RenderTest, ATurnedGroupThatOnlyMovesShowsFromALayerInItsTurnAlike) {
