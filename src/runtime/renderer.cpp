@@ -327,6 +327,8 @@ class Walk {
                                                           f_.clip.height / std::max(1, r->width)));
     int to = std::min(r->height, partial->rowsPainted + rows);
     Rect band{0, double(partial->rowsPainted), double(r->width), double(to - partial->rowsPainted)};
+    // The layer may show drawings that this frame met before it, still waiting to be painted.
+    if (f_.paintLater) paintSideBySide(*f_.workers, *f_.paintLater);
     playBanded(*f_.workers, r->surface, steps, band, std::nullopt);
     r->findOpaqueRows(partial->rowsPainted, to);  // a band at a time, like the painting
     partial->rowsPainted = to;
@@ -382,7 +384,11 @@ struct Renderer::Impl {
       f.pending = &pending;
     }
     if (f.layers) noteSignatures(root);
+    std::vector<LatePaint> late;
+    f.paintLater = &late;
     Walk(f, root, matrix).object(root, matrix, 1, true);
+    paintSideBySide(*workers, late);
+    noteOpaqueAreas(steps, late);
     return f.settling;
   }
 
