@@ -109,4 +109,16 @@ void noteSignatures(DisplayObject& root) {
   contentOf(root);
 }
 
+Rect drawnBounds(const DisplayObject& o) {
+  auto* box = dynamic_cast<const Container*>(&o);
+  if (!box) return o.contentBounds();
+  Rect all;
+  if (auto* clip = dynamic_cast<const Clip*>(box); clip && !clip->graphics().empty())
+    all = clip->graphics().bounds();
+  for (const DisplayPtr& child : box->children()) {
+    if (child->visible()) all = all.united(child->localMatrix().apply(drawnBounds(*child)));
+  }
+  return all;
+}
+
 }  // namespace rt

@@ -11,4 +11,9 @@ namespace rt {
 // Notes the signatures of the root's subtree (the root included) in their render states.
 void noteSignatures(DisplayObject& root);
 
+// The bounds of what the object draws, in its own units: its content bounds without its hidden
+// children, which draw nothing and whose drawings need not even be read to know it (a doll holds every
+// one of its clothes, hidden but the one it wears), nor the extents that only count for taps.
+Rect drawnBounds(const DisplayObject& o);
+
 }  // namespace rt

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/render_bands.hpp"
 #include "runtime/renderer_state.hpp"
+#include "runtime/svg.hpp"
 
 namespace rt {
 namespace {
@@ -94,6 +96,15 @@ bool unfilteredInMotion(FrameContext& f, DisplayObject& owner, const Matrix& m) 
   return true;
 }
 
+// Paints into the raster in the drawing's own units.
+void paintPixels(Raster& r, const std::function<void(cairo_t*)>& paint) {
+  cairo_t* cr = cairo_create(r.surface);
+  cairo_translate(cr, -r.x0, -r.y0);
+  cairo_scale(cr, r.sx, r.sy);
+  paint(cr);
+  cairo_destroy(cr);
+}
+
 // Paints the drawing into the raster, or only into its rows [fromRow, toRow) when given.
 void paintInto(Raster& r, const Drawable& d, bool clearFirst, std::optional<std::pair<int, int>> rows = {}) {
   cairo_t* cr = cairo_create(r.surface);
@@ -136,7 +147,7 @@ RasterPtr paintInBands(FrameContext& f, const Drawable& d, double sx, double sy,
   if (to < r.height) return nullptr;
   RasterPtr done = std::move(it->raster);
   std::erase_if(*f.pending, [](const PendingRaster& p) { return !p.raster; });
-  done->findOpaqueArea();
+  findOpaqueAreaByRows(*done);
   ++f.stats.rasterised;
   return done;
 }
@@ -153,11 +164,27 @@ Pixels allocation(const FrameContext& f, const Drawable& d, const Pixels& whole,
   return want.meet(seen.grown(kSeenMargin, kSeenMargin));
 }
 
-RasterPtr rasterise(FrameContext& f, const Drawable& d, double sx, double sy, const Pixels& at) {
+// Whether the drawing may be painted on a worker: a piece of art without text, whose fonts are looked
+// up on the game's thread only.
+bool paintsAnywhere(const Drawable& d, const DisplayObject& owner) {
+  if (d.source.kind != RasterKind::Svg) return false;
+  auto* shape = dynamic_cast<const SvgShape*>(&owner);
+  return shape && shape->piece().document().find("<text") == std::string::npos;
+}
+
+RasterPtr rasterise(FrameContext& f, const Drawable& d, const DisplayObject& owner, double sx, double sy,
+                    const Pixels& at) {
   auto r = std::make_shared<Raster>(at.x0, at.y0, at.x1 - at.x0, at.y1 - at.y0, sx, sy);
   if (cairo_surface_status(r->surface) != CAIRO_STATUS_SUCCESS) return nullptr;
+  if (f.paintLater && paintsAnywhere(d, owner)) {
+    r->version = d.version;
+    r->stamp = Raster::nextStamp();
+    f.paintLater->push_back({r, d.paint});
+    ++f.stats.rasterised;
+    return r;
+  }
   paintInto(*r, d, false);
-  if (!d.graphics) r->findOpaqueArea();
+  if (!d.graphics) findOpaqueAreaByRows(*r);
   ++f.stats.rasterised;
   return r;
 }
@@ -305,12 +332,13 @@ void drawCached(FrameContext& f, const Drawable& d, DisplayObject& owner, const 
     return;
   }
   if (!r) {
-    r = rasterise(f, d, sx, sy, at);
+    r = rasterise(f, d, owner, sx, sy, at);
     if (!r) return;
     f.rasterBudget -= at.area();
     f.cache.dropOtherVersions(d.source, d.version);  // rasters of an older drawing are of no more use
     f.cache.put(d.source, r);
   }
+  if (f.uses) f.uses->push_back({d.source, sx, sy});
   emitRaster(f, r, m, alpha, true, !unfilteredInMotion(f, owner, m));
 }
 
@@ -355,6 +383,40 @@ bool drawLayerStandIn(FrameContext& f, SourceKey layer, std::uint64_t version, c
 
 bool sizeRests(FrameContext& f, DisplayObject& owner, double sx, double sy) {
   return f.exact || resting(owner, sx, sy, f.nowMs);
+}
+
+void paintSideBySide(BandWorkers& workers, std::vector<LatePaint>& late) {
+  std::vector<LatePaint*> waiting;
+  for (LatePaint& p : late)
+    if (!p.painted) waiting.push_back(&p);
+  std::sort(waiting.begin(), waiting.end(), [](const LatePaint* a, const LatePaint* b) {
+    return a->raster->width * a->raster->height > b->raster->width * b->raster->height;
+  });
+  workers.run(static_cast<int>(waiting.size()), [&](int i) {
+    LatePaint& p = *waiting[static_cast<std::size_t>(i)];
+    paintPixels(*p.raster, p.paint);
+    findOpaqueAreaByRows(*p.raster);
+    p.painted = true;
+  });
+}
+
+void noteOpaqueAreas(Steps& steps, const std::vector<LatePaint>& late) {
+  if (late.empty()) return;
+  for (DrawStep& step : steps) {
+    if (step.group) {
+      noteOpaqueAreas(step.group->content, late);
+      if (step.group->mask) noteOpaqueAreas(*step.group->mask, late);
+      continue;
+    }
+    // As emit() has it: a raster landing pixel for pixel, unflipped, copies its opaque pixels.
+    const Matrix& m = step.toDevice;
+    if (m.a != 1 || m.d != 1 || m.b != 0 || m.c != 0) continue;
+    for (const LatePaint& p : late) {
+      const Raster& r = *p.raster;
+      if (step.keep.get() != &r || !r.hasOpaqueArea()) continue;
+      step.opaque = Rect{r.ox0 + m.tx, r.oy0 + m.ty, double(r.ox1 - r.ox0), double(r.oy1 - r.oy0)};
+    }
+  }
 }
 
 }  // namespace rt

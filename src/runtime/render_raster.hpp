@@ -8,7 +8,9 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/bitmap.hpp"
@@ -35,6 +37,29 @@ struct PendingRaster {
 // was begun for another version, scale or place; null when no surface can be made. Marks it wanted.
 PendingRaster* pendingRaster(std::vector<PendingRaster>& pending, SourceKey source, std::uint64_t version,
                              int x0, int y0, int width, int height, double sx, double sy);
+
+// A cached raster that a frame showed, as the cache finds it.
+struct CachedUse {
+  SourceKey source;
+  double sx = 1, sy = 1;
+};
+
+// The cached rasters each layer was made of, by the id of its container's render state. While a layer
+// shows, its drawings are not looked up, and the cache would let them go first; but a layer is made
+// again from them whenever anything in it changes, so they are kept in use with it.
+struct LayerLeaves {
+  std::weak_ptr<const Raster> layer;
+  std::vector<CachedUse> uses;
+};
+using LayerLeavesMap = std::unordered_map<std::uint64_t, LayerLeaves>;
+
+// A drawing of the art seen for the first time: its raster is made during the walk, and its pixels are
+// painted once the walk is done, beside the others of the frame on the band workers.
+struct LatePaint {
+  RasterPtr raster;
+  std::function<void(cairo_t*)> paint;
+  bool painted = false;
+};
 
 // What the walk of one frame (or capture) draws with and learns.
 struct FrameContext {
@@ -63,7 +88,12 @@ struct FrameContext {
   bool turnsRest = false;
   // The renderer's rasters in progress (none: every raster is painted whole at once).
   std::vector<PendingRaster>* pending = nullptr;
-  BandWorkers* workers = nullptr;  // who composes layers
+  BandWorkers* workers = nullptr;          // who composes layers
+  std::vector<CachedUse>* uses = nullptr;  // notes the cached rasters shown, when given
+  LayerLeavesMap* layerLeaves = nullptr;   // the renderer's, kept from frame to frame
+  // Where drawings of the art wait to be painted (none: each is painted as it is met); what the walk
+  // records may be played only once they are.
+  std::vector<LatePaint>* paintLater = nullptr;
 };
 
 // A drawing that is rasterised and cached: what it is and how it paints (in its own units).
@@ -88,5 +118,13 @@ bool turns(FrameContext& f, DisplayObject& owner, const Matrix& m);
 bool drawLayerStandIn(FrameContext& f, SourceKey layer, std::uint64_t version, const Matrix& m, double alpha);
 // Whether the object's shown size has rested long enough to be rasterised afresh; notes a new size.
 bool sizeRests(FrameContext& f, DisplayObject& owner, double sx, double sy);
+// Paints the rasters that waited, side by side, the largest first.
+void paintSideBySide(BandWorkers& workers, std::vector<LatePaint>& late);
+// Gives the steps that show those rasters the opaque areas found as they were painted, as if they
+// had been painted as they were met.
+void noteOpaqueAreas(Steps& steps, const std::vector<LatePaint>& late);
+// Finds the raster's opaque rectangle, the same one as Raster::findOpaqueArea, reading its pixels row
+// by row and each once: a large backdrop costs a few milliseconds instead of dozens.
+void findOpaqueAreaByRows(Raster& r);
 
 }  // namespace rt

@@ -177,7 +177,7 @@ class Walk {
   // Records the object composed alone, to be painted with its glow, through its mask, at its opacity.
   void group(DisplayObject& o, const Matrix& m, double alpha, DisplayObject* mask) {
     double reach = o.glow() ? glowReach(*o.glow(), m.scaleX(), m.scaleY()) : 0;
-    Rect area = roundedOut(grown(m.apply(o.contentBounds()), reach)).intersected(f_.clip);
+    Rect area = roundedOut(grown(m.apply(drawnBounds(o)), reach)).intersected(f_.clip);
     if (area.empty()) return;
     auto g = std::make_unique<StepGroup>();
     g->glow = o.glow();
@@ -265,6 +265,7 @@ class Walk {
       r = makeLayer(box, turned ? orientation : Matrix::scaling(sx, sy), madeKey, sx, sy, st->signature);
       if (!r) return false;
     }
+    keepLeavesInUse(st->id, r);
     if (turned) {
       drawTurnedLayer(f_, r, m, alpha);
     } else {
@@ -276,11 +277,24 @@ class Walk {
 
   static Matrix linearPart(const Matrix& m) { return {m.a, m.b, m.c, m.d, 0, 0}; }
 
+  void keepLeavesInUse(std::uint64_t layerId, const RasterPtr& layer) {
+    if (!f_.layerLeaves) return;
+    auto it = f_.layerLeaves->find(layerId);
+    if (it == f_.layerLeaves->end() || it->second.layer.lock() != layer) return;
+    for (const CachedUse& use : it->second.uses) f_.cache.find(use.source, use.sx, use.sy);
+  }
+
+  void noteLeaves(std::uint64_t layerId, const RasterPtr& layer, std::vector<CachedUse> uses) {
+    if (!f_.layerLeaves) return;
+    std::erase_if(*f_.layerLeaves, [](const auto& entry) { return entry.second.layer.expired(); });
+    (*f_.layerLeaves)[layerId] = {layer, std::move(uses)};
+  }
+
   // Composes the subtree under `shape` (its scale, and its turn for a turned layer) into a raster
   // holding all of it.
   RasterPtr makeLayer(Container& box, const Matrix& shape, SourceKey key, double sx, double sy,
                       std::uint64_t signature) {
-    Rect b = box.contentBounds();
+    Rect b = drawnBounds(box);
     if (b.empty()) return nullptr;
     Rect shaped = shape.apply(b);
     int x0 = static_cast<int>(std::floor(shaped.x)) - 1, y0 = static_cast<int>(std::floor(shaped.y)) - 1;
@@ -299,6 +313,8 @@ class Walk {
     inner.rasterBudget = f_.rasterBudget;
     inner.pending = f_.pending;
     inner.workers = f_.workers;
+    std::vector<CachedUse> uses;
+    inner.uses = &uses;
     inner.layers = false;  // layers within layers would only hold the same pixels twice
     inner.deferNew = !f_.exact;
     inner.turnsRest = true;  // made once the container's angle rested
@@ -311,16 +327,19 @@ class Walk {
                                                           f_.clip.height / std::max(1, r->width)));
     int to = std::min(r->height, partial->rowsPainted + rows);
     Rect band{0, double(partial->rowsPainted), double(r->width), double(to - partial->rowsPainted)};
+    // The layer may show drawings that this frame met before it, still waiting to be painted.
+    if (f_.paintLater) paintSideBySide(*f_.workers, *f_.paintLater);
     playBanded(*f_.workers, r->surface, steps, band, std::nullopt);
     r->findOpaqueRows(partial->rowsPainted, to);  // a band at a time, like the painting
     partial->rowsPainted = to;
     if (to < r->height) return nullptr;
     std::erase_if(*f_.pending, [&](const PendingRaster& p) { return p.raster == r; });
-    r->findOpaqueArea();  // a layer that is a whole backdrop is copied, not blended
+    findOpaqueAreaByRows(*r);  // a layer that is a whole backdrop is copied, not blended
     r->version = signature;
     r->stamp = Raster::nextStamp();
     if (key.kind == RasterKind::TurnedLayer) r->orientation = shape;
     f_.cache.put(key, r);
+    noteLeaves(key.id, r, std::move(uses));
     return r;
   }
 
@@ -343,6 +362,7 @@ struct Renderer::Impl {
   };
   std::optional<Shown> shown;
   std::vector<PendingRaster> pending;  // large drawings being rasterised over several frames
+  LayerLeavesMap layerLeaves;
   std::unique_ptr<BandWorkers> workers = std::make_unique<BandWorkers>(BandWorkers::helpersForThisMachine());
 
   Impl() { cache.setBudget(defaultBudget); }
@@ -357,13 +377,18 @@ struct Renderer::Impl {
     f.smoothing = smoothing;
     f.nowMs = Runtime::exists() ? Runtime::current().now() : 0;
     f.workers = workers.get();
+    f.layerLeaves = &layerLeaves;
     f.layers = !exact;  // layers pay off over frames; a picture taken once draws child by child
     if (!exact) {
       f.rasterBudget = kRasterTargetsPerFrame * all.width * all.height;
       f.pending = &pending;
     }
     if (f.layers) noteSignatures(root);
+    std::vector<LatePaint> late;
+    f.paintLater = &late;
     Walk(f, root, matrix).object(root, matrix, 1, true);
+    paintSideBySide(*workers, late);
+    noteOpaqueAreas(steps, late);
     return f.settling;
   }
 
@@ -419,6 +444,7 @@ void Renderer::trim(bool all) {
   if (all) {
     impl_->shown.reset();  // it keeps the rasters of the last frame alive
     impl_->pending.clear();
+    impl_->layerLeaves.clear();
   }
   impl_->stats.cacheBytes = impl_->cache.bytes();
   impl_->stats.cacheEntries = impl_->cache.entries();

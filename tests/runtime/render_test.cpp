@@ -34,6 +34,12 @@ class RenderTest : public sim::PhoneTest {
   bool frame() { return runtime.render(screen); }
   std::uint32_t at(int x, int y) { return screen.getPixel32(x, y); }
   Renderer& renderer() { return runtime.renderer(); }
+  // The pixels of the screen that differ from a picture of the stage taken afresh.
+  int differingFromCapture() {
+    BitmapData fresh(100, 100, false, kBand);
+    Renderer().capture(stage(), fresh, {});
+    return drawing::differingPixels(screen, fresh);
+  }
   template <class T>
   T& add(std::shared_ptr<T> o, Container* parent = nullptr) {
     (parent ? *parent : static_cast<Container&>(stage())).addChild(o);
@@ -184,6 +190,8 @@ TEST_F(RenderTest, AGroupThatOnlyMovesShowsFromOneLayerAlike) {
   auto group = rt::make<Container>();
   add(group);
   for (int i = 0; i < 8; ++i) add(box({i * 6.0, i * 3.0, 8, 8}, 0x102030u * (i + 1)), group.get());
+  // As a doll holds all of its clothes, hidden but the ones it wears: the layer is of what shows.
+  add(box({0, 0, 4000, 4000}, kRed), group.get()).setVisible(false);
   auto compare = [&] {
     BitmapData fresh(100, 100, false, kBand);
     Renderer().capture(stage(), fresh, {});
@@ -196,6 +204,7 @@ TEST_F(RenderTest, AGroupThatOnlyMovesShowsFromOneLayerAlike) {
     frame();
   }
   EXPECT_GE(renderer().stats().layered, 2u);
+  EXPECT_LT(renderer().stats().cacheBytes, std::size_t{64} << 10);
   EXPECT_EQ(compare(), 0);
   // A change inside shows at once, and the moving group is drawn alike again.
   group->getChildAt(3)->setVisible(false);
@@ -206,6 +215,32 @@ TEST_F(RenderTest, AGroupThatOnlyMovesShowsFromOneLayerAlike) {
   group->setPosition(31, 32);
   frame();
   EXPECT_EQ(compare(), 0);
+}
+
+// While a group shows from its layer its own drawings are not drawn, yet the cache keeps them: a change
+// in the group, once others have come and gone, is drawn again from the cache.
+TEST_F(RenderTest, TheDrawingsOfALayerStayCachedWhileItShows) {
+  auto group = rt::make<Container>();
+  add(group);
+  for (int i = 0; i < 4; ++i) add(box({i * 10.0, 0, 10, 10}, 0x203040u * (i + 1)), group.get());
+  auto moveOn = [&](double x) {
+    group->setPosition(x, 10);
+    advance(200);
+    frame();
+  };
+  for (int i = 1; i <= 3; ++i) moveOn(i);
+  ASSERT_GT(renderer().stats().layered, 0u);
+  renderer().setBudget(16 * 1024);  // the group and two of the others below
+  for (int i = 0; i < 6; ++i) {
+    auto& other = add(box({0, 50, 40, 40}, 0x400000u * (i + 1)));
+    moveOn(10 + i);
+    stage().removeChild(other);
+  }
+  std::uint64_t rasterised = renderer().stats().rasterised;
+  group->getChildAt(1)->setY(3);
+  frame();
+  EXPECT_EQ(renderer().stats().rasterised, rasterised);
+  EXPECT_EQ(differingFromCapture(), 0);
 }
 
 TEST_F(RenderTest, ATurnedGroupThatOnlyMovesShowsFromALayerInItsTurnAlike) {

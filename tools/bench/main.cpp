@@ -1,7 +1,7 @@
 // build/bench: how fast the game is. With no arguments it plays the tour of every screen and prints the
-// frame times of each; `--json` prints the same as JSON. `--window` measures the program itself in a
-// real window instead. `--cases` runs the focused drawing and game cases, passing the arguments after
-// it to Google Benchmark (`--cases --benchmark_filter=makeupZoom`).
+// frame times of each; `--json` prints the same as JSON, `--frames` every frame of it. `--window` measures
+// the program itself in a real window instead. `--cases` runs the focused drawing and game cases, passing the
+// arguments after it to Google Benchmark (`--cases --benchmark_filter=makeupZoom`).
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +17,7 @@
 namespace {
 
 constexpr const char* usage =
-    "usage: bench [--json]                           the tour of every screen\n"
+    "usage: bench [--json | --frames]                the tour of every screen (or each of its frames)\n"
     "       bench --window [--json] [--screen WxH]   the program in a real window\n"
     "       bench --cases [Google Benchmark flags]   the focused drawing and game cases\n";
 constexpr const char* defaultScreen = "1920x1080";  // a desktop display, on which the window stands portrait
@@ -35,7 +35,9 @@ int cases(int argc, char** argv) {
   return 0;
 }
 
-int tour(bool json) {
+enum class Output { table, json, frames };
+
+int tour(Output output) {
   std::string stopped;
   std::vector<bench::FrameTime> frames;
   double cacheMib = 0;
@@ -50,7 +52,9 @@ int tour(bool json) {
   figures.peakCacheMib = cacheMib;
   figures.frameCopyMs = bench::frameCopyMs();
   figures.peakRssMib = bench::peakRssMib();
-  std::string out = json ? bench::toJson(figures).dump(2) + "\n" : bench::toTable(figures);
+  std::string out = output == Output::json     ? bench::toJson(figures).dump(2) + "\n"
+                    : output == Output::frames ? bench::frameLines(frames)
+                                               : bench::toTable(figures);
   std::fputs(out.c_str(), stdout);
   return figures.stopped.empty() ? 0 : failed;
 }
@@ -66,12 +70,14 @@ int window(bool json, const std::string& screen) {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "--cases") return cases(argc, argv);
-  bool json = false, inWindow = false;
+  bool json = false, frames = false, inWindow = false;
   std::string screen = defaultScreen;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg == "--json") {
       json = true;
+    } else if (arg == "--frames") {
+      frames = true;
     } else if (arg == "--window") {
       inWindow = true;
     } else if (arg == "--screen" && i + 1 < argc) {
@@ -81,5 +87,6 @@ int main(int argc, char** argv) {
       return misused;
     }
   }
-  return inWindow ? window(json, screen) : tour(json);
+  if (inWindow) return window(json, screen);
+  return tour(frames ? Output::frames : json ? Output::json : Output::table);
 }

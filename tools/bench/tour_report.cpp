@@ -151,4 +151,11 @@ std::string toTable(const TourFigures& f) {
   return out;
 }
 
+std::string frameLines(const std::vector<FrameTime>& frames) {
+  std::string out = "screen\tat_ms\tms\tcovered\tcomposed\n";
+  for (const FrameTime& f : frames)
+    out += fmt::format("{}\t{:.1f}\t{:.3f}\t{:d}\t{:d}\n", f.screen, f.atMs, f.ms, f.covered, f.composed);
+  return out;
+}
+
 }  // namespace bench

@@ -39,5 +39,8 @@ double peakRssMib();
 
 nlohmann::ordered_json toJson(const TourFigures& figures);
 std::string toTable(const TourFigures& figures);
+// Every frame on a line of its own, tab-separated under a heading: its screen, the game's clock, its
+// time, and whether it was covered and composed.
+std::string frameLines(const std::vector<FrameTime>& frames);
 
 }  // namespace bench
