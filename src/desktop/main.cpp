@@ -36,7 +36,7 @@ void loadArt(rt::Runtime& runtime, const std::filesystem::path& assets) {
 }
 
 int play() {
-  std::filesystem::path assets = desktop::assetsFolder();
+  const std::filesystem::path& assets = desktop::assetsFolder();
   // Which copy of the assets a run uses is the first thing to know when an installed game looks wrong.
   desktop::log("assets from {}", assets.string());
   desktop::DesktopPlaces where = places(assets);

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <ranges>
 
 #include "runtime/display.hpp"
 #include "runtime/stage.hpp"
@@ -25,10 +24,10 @@ Container::~Container() {
   for (auto& child : children_) child->parent_ = nullptr;
 }
 
-DisplayObject& Container::addChild(DisplayPtr child) {
+DisplayObject& Container::addChild(const DisplayPtr& child) {
   int index = numChildren();
   if (child->parent_ == this) --index;
-  return addChildAt(std::move(child), index);
+  return addChildAt(child, index);
 }
 
 DisplayObject& Container::addChildAt(const DisplayPtr& child, int index) {
@@ -149,8 +148,8 @@ Rect Container::contentBounds() const {
 
 DisplayObject* Container::hitTarget(Point local) {
   if (masked(local)) return nullptr;
-  for (auto& it : std::ranges::reverse_view(children_)) {
-    DisplayObject& child = *it;
+  for (auto at = children_.rbegin(); at != children_.rend(); ++at) {
+    DisplayObject& child = **at;
     if (!child.visible() || child.maskedObject()) continue;
     DisplayObject* hit = child.hitTarget(child.localMatrix().inverted().apply(local));
     if (!hit) continue;

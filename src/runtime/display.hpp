@@ -167,7 +167,7 @@ class Container : public DisplayObject {
 
   // Adding a child that has a parent moves it here; adding one that is already here moves it to the top
   // (or to the index). Returns the child.
-  DisplayObject& addChild(DisplayPtr child);
+  DisplayObject& addChild(const DisplayPtr& child);
   DisplayObject& addChildAt(const DisplayPtr& child, int index);
   template <class T>
   T& add(std::shared_ptr<T> child) {

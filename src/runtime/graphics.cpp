@@ -2,10 +2,10 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <numbers>
-#include <ranges>
 
 #include "runtime/runtime.hpp"
 
@@ -281,12 +281,9 @@ void Graphics::lineBitmapStyle(std::shared_ptr<BitmapData> bitmap, const Matrix&
     }
   }
   gfx::LineStyle style;
-  for (auto& record : std::ranges::reverse_view(records_)) {
-    if (auto* last = std::get_if<gfx::LineStyle>(&record)) {
-      style = *last;
-      break;
-    }
-  }
+  auto last = std::find_if(records_.rbegin(), records_.rend(),
+                           [](const auto& record) { return std::holds_alternative<gfx::LineStyle>(record); });
+  if (last != records_.rend()) style = std::get<gfx::LineStyle>(*last);
   style.pattern = std::move(pattern);
   append(style);
 }

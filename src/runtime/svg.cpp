@@ -151,8 +151,9 @@ void SvgPiece::parse() const {
     bounds_ = Rect{ink.x, ink.y, ink.width, ink.height};
     if (!bounds_->empty()) {
       if (auto framed = framedDocument(document_, *bounds_)) {
-        framed_ = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(framed->data()), framed->size(),
-                                            nullptr);
+        const std::string& text = *framed;
+        framed_ =
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr);
         if (framed_) frame_ = bounds_;
       }
     }

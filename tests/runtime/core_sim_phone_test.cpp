@@ -18,8 +18,10 @@ using Words = std::vector<std::string>;
 TEST(SimPhone, TheSameSeedGivesTheSameRun) {
   auto draws = [](std::uint64_t seed) {
     sim::SimPhone phone({.seed = seed});
+    constexpr int count = 100;
     std::vector<double> values;
-    for (int i = 0; i < 100; ++i) values.push_back(phone.random());
+    values.reserve(count);
+    for (int i = 0; i < count; ++i) values.push_back(phone.random());
     return values;
   };
   auto first = draws(7);

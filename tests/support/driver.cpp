@@ -213,12 +213,13 @@ Driver::Result Driver::get(std::string_view path) {
   return {true, "", describe(*object, true)};
 }
 
-Driver::Result Driver::state() {
+Driver::Result Driver::state() const {
   if (!hooks.state) return Result::fail("the game has no state to show yet");
   return {true, "", hooks.state()};
 }
 
-Driver::Result Driver::open(std::string_view screen) {
+// Opening a screen changes the game: not const, though the game is reached through references.
+Driver::Result Driver::open(std::string_view screen) {  // NOLINT(readability-make-member-function-const)
   if (!hooks.open) return Result::fail("the game cannot open " + std::string(screen) + " yet");
   return hooks.open(screen);
 }

@@ -55,7 +55,7 @@ class Driver {
   Result date(std::string text);
   Result network(bool on);
   Result get(std::string_view path);
-  Result state();
+  Result state() const;
   Result open(std::string_view screen);
   // What left the game since the last call.
   Result events();

@@ -72,7 +72,7 @@ void Tour::frame(const std::function<void()>& input, bool inputTakesTick) {
 }
 
 // The screen a frame showed: the state the game keeps, told apart where one state shows several screens.
-std::string Tour::screenShown() {
+std::string Tour::screenShown() const {
   const std::string& state = brisella::Repository::GAME_STATE;
   brisella::codeIgniter* shell = controller(host_.runtime->stage());
   if (shell && shell->shopOpen()) return shown("myBoxRulette1") ? "dailyReward" : "shopScreen";
@@ -82,11 +82,12 @@ std::string Tour::screenShown() {
   return state;
 }
 
-bool Tour::covered() {
+bool Tour::covered() const {
   return anyCovering(host_.runtime->stage());
 }
 
-void Tour::run(const std::string& line) {
+// A command plays the game the tour owns: not const, though the game is reached through pointers.
+void Tour::run(const std::string& line) {  // NOLINT(readability-make-member-function-const)
   auto result = host_.driver->run(line);
   if (!result.ok) throw TourStop(line + ": " + result.error);
 }
@@ -97,7 +98,7 @@ void Tour::wait(double ms) {
 }
 
 // Finding what to aim at walks the display tree, which is the driver's work and no part of a frame.
-std::string Tour::aimAt(const std::string& target) {
+std::string Tour::aimAt(const std::string& target) const {
   if (sim::Finder::parsePoint(target)) return target;
   sim::Finder& finder = host_.driver->finder();
   std::string why;
@@ -175,7 +176,7 @@ void Tour::lookAt(const std::string& house) {
                  std::to_string(centre(house).x) + ")");
 }
 
-rt::Point Tour::centre(const std::string& path) {
+rt::Point Tour::centre(const std::string& path) const {
   std::string why;
   rt::DisplayObject* object = host_.driver->finder().find(path, &why);
   if (!object) throw TourStop(path + ": " + why);
@@ -183,7 +184,7 @@ rt::Point Tour::centre(const std::string& path) {
   return {b.x + b.width / 2, b.y + b.height / 2};
 }
 
-std::vector<std::string> Tour::children(const std::string& path) {
+std::vector<std::string> Tour::children(const std::string& path) const {
   auto* box = dynamic_cast<rt::Container*>(host_.driver->finder().find(path));
   if (!box) throw TourStop(path + " holds nothing");
   std::vector<std::string> out;
@@ -191,7 +192,7 @@ std::vector<std::string> Tour::children(const std::string& path) {
   return out;
 }
 
-bool Tour::shown(const std::string& path) {
+bool Tour::shown(const std::string& path) const {
   rt::DisplayObject* object = host_.driver->finder().find(path);
   return object && object->shown();
 }

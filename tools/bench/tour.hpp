@@ -55,10 +55,10 @@ class Tour {
   // Drags the village's panorama until the house's button stands near the middle of the stage.
   void lookAt(const std::string& house);
   // The centre of an object on the stage, or a stop when there is none.
-  rt::Point centre(const std::string& path);
-  bool shown(const std::string& path);
+  rt::Point centre(const std::string& path) const;
+  bool shown(const std::string& path) const;
   // The paths of a container's children, in order.
-  std::vector<std::string> children(const std::string& path);
+  std::vector<std::string> children(const std::string& path) const;
   // The driver's `open` of a screen that no house leads to.
   void open(const std::string& screen);
 
@@ -67,9 +67,9 @@ class Tour {
   void frame(const std::function<void()>& input = {}, bool inputTakesTick = false);
   void run(const std::string& line);
   // A target as the point the driver would aim at.
-  std::string aimAt(const std::string& target);
-  std::string screenShown();
-  bool covered();
+  std::string aimAt(const std::string& target) const;
+  std::string screenShown() const;
+  bool covered() const;
 
   sim::GameHost host_;
   rt::BitmapData screen_;

@@ -78,14 +78,14 @@ std::vector<int> framesShown(const rt::SymbolDef& symbol) {
   return {frames.begin(), frames.end()};
 }
 
-std::shared_ptr<rt::Clip> captionedCell(std::shared_ptr<rt::DisplayObject> picture,
+std::shared_ptr<rt::Clip> captionedCell(const std::shared_ptr<rt::DisplayObject>& picture,
                                         const std::string& caption, double side) {
   auto box = rt::make<rt::Clip>();
   box->graphics().beginFill(sideColour);
   box->graphics().drawRect(0, 0, side, side);
   box->graphics().endFill();
   auto above = rt::make<rt::Clip>();  // the picture is cut off above the caption
-  above->addChild(std::move(picture));
+  above->addChild(picture);
   above->setScrollRect(rt::Rect{0, 0, side, side - kLabel});
   box->addChild(above);
   auto label = rt::make<rt::TextField>();

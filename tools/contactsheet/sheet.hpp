@@ -27,7 +27,7 @@ std::vector<int> framesShown(const rt::SymbolDef& symbol);
 // picture, cut off above a caption strip of `captionHeight`, and the caption beneath it.
 constexpr double captionHeight = 40;
 constexpr double cellMargin = 8;  // around the picture and between cells
-std::shared_ptr<rt::Clip> captionedCell(std::shared_ptr<rt::DisplayObject> picture,
+std::shared_ptr<rt::Clip> captionedCell(const std::shared_ptr<rt::DisplayObject>& picture,
                                         const std::string& caption, double side);
 // Lays the cells out in rows of `columns` and writes them to a PNG; an error message, or "".
 std::string writeCells(const std::vector<std::shared_ptr<rt::Clip>>& cells, int columns, double side,

@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
   art.loadFolder(folder);
   for (auto& problem : art.check()) std::cerr << problem.text() << "\n";
   std::vector<outfits::Look> looks;
+  looks.reserve(given.size());
   try {
     for (auto& text : given) looks.push_back(outfits::parse(text));
   } catch (const std::exception& error) {
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
     return kFailed;
   }
   std::vector<std::shared_ptr<rt::Clip>> cells;
+  cells.reserve(looks.size());
   for (auto& look : looks) cells.push_back(cellOf(art, look, frame, side));
   std::string error = contactsheet::writeCells(cells, kColumns, side, out);
   if (!error.empty()) {

@@ -84,6 +84,7 @@ std::vector<std::size_t> shuffledOrder(std::size_t count, const std::function<do
     slots[slot] = item;
   }
   std::vector<std::size_t> order;
+  order.reserve(count);
   for (auto& slot : slots) order.push_back(*slot);
   return order;
 }

@@ -69,17 +69,18 @@ void Z_NetworkController::atConnection(std::function<void()> fun) {
   holdForConnection(std::move(fun));
 }
 
-std::shared_ptr<rt::Listener> Z_NetworkController::holdForConnection(const std::function<void()>& fun) {
+std::shared_ptr<rt::Listener> Z_NetworkController::holdForConnection(std::function<void()> fun) {
   linkToNet();
   Z_NetworkController& self = *slot();
   auto wrapper = std::make_shared<rt::Listener>();
-  *wrapper = rt::Listener(self, [&self, fun, weak = std::weak_ptr<rt::Listener>(wrapper)](rt::Event&) {
-    if (auto held = weak.lock()) {
-      self.removeEventListener(EVENT_CONNECT, *held);
-      std::erase(self.heldBack_, held);
-    }
-    fun();
-  });
+  *wrapper = rt::Listener(
+      self, [&self, fun = std::move(fun), weak = std::weak_ptr<rt::Listener>(wrapper)](rt::Event&) {
+        if (auto held = weak.lock()) {
+          self.removeEventListener(EVENT_CONNECT, *held);
+          std::erase(self.heldBack_, held);
+        }
+        fun();
+      });
   self.heldBack_.push_back(wrapper);
   self.addEventListener(EVENT_CONNECT, *wrapper);
   return wrapper;

@@ -47,7 +47,7 @@ class Z_NetworkController : public Z_CoreClip {
   // Runs `fun` at once while reachable, else once at the next connect notice.
   static void atConnection(std::function<void()> fun);
   // The one-shot listener that atConnection files while it waits.
-  static std::shared_ptr<rt::Listener> holdForConnection(const std::function<void()>& fun);
+  static std::shared_ptr<rt::Listener> holdForConnection(std::function<void()> fun);
   static void addConnectionListener(const rt::Listener& fun);
   static void removeConnectionListener(const rt::Listener& fun);
   static void addDisconnectionListener(const rt::Listener& fun);

@@ -126,10 +126,12 @@ TEST(TurnListTest, TheShuffleIsAUniformOrder) {
   std::uniform_real_distribution<double> uniform(0, 1);
   auto random = [&] { return uniform(engine); };
   std::map<std::vector<std::size_t>, int> seen;
-  constexpr int rounds = 6000;
+  constexpr int rounds = 6000, orders = 6;
   for (int i = 0; i < rounds; ++i) ++seen[shuffledOrder(3, random)];
-  ASSERT_EQ(seen.size(), 6u) << "every order of three comes up";
-  for (auto& [order, times] : seen) EXPECT_NEAR(times, rounds / 6, rounds / 30);
+  ASSERT_EQ(seen.size(), std::size_t{orders}) << "every order of three comes up";
+  // Each order within a fifth of its fair share.
+  constexpr double fair = static_cast<double>(rounds) / orders;
+  for (auto& [order, times] : seen) EXPECT_NEAR(times, fair, fair / 5);
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ namespace brisella {
   X(bool, stopSound, false)              \
   X(bool, SHOP_STATE, false)             \
   X(bool, popupOpen, false)              \
-  X(std::string, symbolName, "")         \
-  X(std::string, myElement, "")          \
+  X(std::string, symbolName, {})         \
+  X(std::string, myElement, {})          \
   X(int, myNumber, 0)
 
 // Thumbnail width and spacing of one category in the dress-up item strip.

@@ -21,8 +21,9 @@ class treatmentScreen : public animEngine {
   template <class T>
   static std::shared_ptr<T> create(rt::Action addVillage, rt::Action removeMe) {
     auto screen = rt::Runtime::current().library().create<T>(T::symbol);
-    screen->addVillage_ = std::move(addVillage);
-    screen->removeMe_ = std::move(removeMe);
+    treatmentScreen& shell = *screen;
+    shell.addVillage_ = std::move(addVillage);
+    shell.removeMe_ = std::move(removeMe);
     return screen;
   }
 

@@ -1,7 +1,5 @@
 #include "game/com/utils/mouse_trailer.hpp"
 
-#include <algorithm>
-
 #include "game/com/data/repository.hpp"
 #include "runtime/runtime.hpp"
 #include "runtime/stage.hpp"
@@ -27,9 +25,7 @@ void MouseTrailer::onPress(rt::Event& event) {
   if (!press) return;
   rt::Point at = globalToLocal({press->stageX() + offset.x, press->stageY() + offset.y});
   for (int i = 0; i < sparklesPerPress; ++i) {
-    Sparkle& sparkle = createParticle(at, at);
-    sparkle.image->setRotation(fullTurn * rt::Runtime::current().random());
-    sparkle.fadeSpeed = std::max(sparkle.fadeSpeed, sparkle.alpha / longestPuffFrames);
+    createParticle(at, at).image->setRotation(fullTurn * rt::Runtime::current().random());
   }
 }
 

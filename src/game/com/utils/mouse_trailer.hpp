@@ -12,9 +12,6 @@ class MouseTrailer : public SparkleLayer {
   static constexpr rt::Point offset{10, 10};  // from the finger, so the puff shows beside it
   static constexpr double particleRange = 50;
   static constexpr double particleFadeSpeed = 0.05;
-  // A puff is gone within this many frames (1.5 s): the button pressed may go at once, and its
-  // sparkles should not stand on where it was.
-  static constexpr int longestPuffFrames = 36;
 
   MouseTrailer();
   // Starts the per-frame update and listens for presses anywhere on the stage.

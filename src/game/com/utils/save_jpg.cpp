@@ -1,6 +1,5 @@
 #include "game/com/utils/save_jpg.hpp"
 
-#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -36,7 +35,7 @@ bool saveJpg::snapshot(rt::DisplayObject& screen, const std::vector<rt::DisplayO
   }
   bool saved = createJPG(pictureQuality, pictureWidth, pictureHeight, screen, Repository::GAME_ID);
   // Backwards, so a control named twice ends as it began.
-  for (auto& it : std::ranges::reverse_view(before)) it.first->setVisible(it.second);
+  for (auto at = before.rbegin(); at != before.rend(); ++at) at->first->setVisible(at->second);
   return saved;
 }
 

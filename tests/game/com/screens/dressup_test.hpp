@@ -66,8 +66,9 @@ class DressupTest : public ShellTest {
   // Drags a bar sideways, as a finger does, until the button is well inside the screen.
   void bringIntoView(const std::string& bar, const std::string& button) {
     constexpr double margin = 60, swipe = 360;
+    const std::string path = bar + "/" + button;
     for (int tries = 0; tries < 4; ++tries) {
-      auto* found = driver().finder().find(bar + "/" + button);
+      auto* found = driver().finder().find(path);
       if (!found) return;
       double x = found->localToGlobal({0, 0}).x, barY = found->localToGlobal({0, 0}).y;
       rt::Rect seen = driver().finder().visibleArea();

@@ -63,8 +63,8 @@ class RecordedClip : public rt::Clip {
     eventList.clear();
   }
   void clearChildren() {
-    while (numChildren() > 0) {
-      rt::DisplayObject* child = getChildAt(0);
+    // The first child, until there is none (getChildAt is null past the end).
+    while (rt::DisplayObject* child = getChildAt(0)) {
       if (auto* same = dynamic_cast<RecordedClip*>(child)) same->removeAllEventListeners();
       if (child->parent() == this) removeChild(*child);
     }

@@ -68,16 +68,17 @@ void BaseNetworkController::atConnection(rt::Action function) {
   heldBack_.push_back(holdForConnection(std::move(function)));
 }
 
-std::shared_ptr<rt::Listener> BaseNetworkController::holdForConnection(const rt::Action& function) {
+std::shared_ptr<rt::Listener> BaseNetworkController::holdForConnection(rt::Action function) {
   // Once, at the next connect notice; the wrapper takes itself off when it runs.
   auto wrapper = std::make_shared<rt::Listener>();
-  *wrapper = rt::Listener(*this, [this, function, weak = std::weak_ptr<rt::Listener>(wrapper)](rt::Event&) {
-    if (auto self = weak.lock()) {
-      removeConnectionListener(*self);
-      std::erase(heldBack_, self);
-    }
-    function();
-  });
+  *wrapper = rt::Listener(
+      *this, [this, function = std::move(function), weak = std::weak_ptr<rt::Listener>(wrapper)](rt::Event&) {
+        if (auto self = weak.lock()) {
+          removeConnectionListener(*self);
+          std::erase(heldBack_, self);
+        }
+        function();
+      });
   addConnectionListener(*wrapper);
   return wrapper;
 }

@@ -36,7 +36,7 @@ class BaseNetworkController : public rt::EventDispatcher {
   void atConnection(rt::Action function);
   // Subscribes `function` to run once at the next connect notice; the caller holds the handle, which
   // names the subscription for removeConnectionListener.
-  std::shared_ptr<rt::Listener> holdForConnection(const rt::Action& function);
+  std::shared_ptr<rt::Listener> holdForConnection(rt::Action function);
   void addConnectionListener(rt::Listener function);
   void removeConnectionListener(const rt::Listener& function);
   void addDisconnectionListener(rt::Listener function);

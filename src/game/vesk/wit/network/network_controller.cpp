@@ -88,9 +88,10 @@ void NetworkController::attempt(const std::string& key, const std::string& addre
                }));
 }
 
-void NetworkController::forceLoadXML(const std::string& key, const std::string& address, XmlDone onComplete) {
+void NetworkController::forceLoadXML(const std::string& key, const std::string& address,
+                                     const XmlDone& onComplete) {
   ensureAlive();
-  attempt(key, address, std::move(onComplete), firstRetryWait);
+  attempt(key, address, onComplete, firstRetryWait);
 }
 
 void NetworkController::loadDataAtConnection(const std::string& key, const std::string& address,

@@ -26,7 +26,7 @@ class NetworkController {
   static bool status();
   static int addConnectionListener(const std::string& key, rt::Listener function);
   static int atConnection(const std::string& key, rt::Action function);
-  static void forceLoadXML(const std::string& key, const std::string& address, XmlDone onComplete);
+  static void forceLoadXML(const std::string& key, const std::string& address, const XmlDone& onComplete);
   static void loadDataAtConnection(const std::string& key, const std::string& address,
                                    const ContentDone& onComplete, const rt::Action& fail);
   static void removeConnectionListenerAt(const std::string& key, int index);

@@ -67,14 +67,5 @@ void BaseScreenManager::createContainers() {
 void BaseScreenManager::refreshClips() {
   rt::log("Must override, refresh triggered");
 }
-void BaseScreenManager::addEventListener(std::string_view, rt::Listener) {
-  rt::log("OVERRIDE");
-}
-void BaseScreenManager::removeEventListener(std::string_view, const rt::Listener&) {
-  rt::log("OVERRIDE");
-}
-void BaseScreenManager::dispatchEvent(std::string_view, std::optional<Parameters>) {
-  rt::log("OVERRIDE");
-}
 
 }  // namespace vesk

@@ -54,9 +54,10 @@ class BaseScreenManager : public rt::Object {
   // The class of the change that runs, if one does.
   const ScreenClass* loadingClass() const { return loading_ ? &*loading_ : nullptr; }
 
-  virtual void addEventListener(std::string_view type, rt::Listener function);
-  virtual void removeEventListener(std::string_view type, const rt::Listener& function);
-  virtual void dispatchEvent(std::string_view type, std::optional<Parameters> parameters = std::nullopt);
+  // The manager's events travel through an avatar, which only the concrete manager has.
+  virtual void addEventListener(std::string_view type, rt::Listener function) = 0;
+  virtual void removeEventListener(std::string_view type, const rt::Listener& function) = 0;
+  virtual void dispatchEvent(std::string_view type, std::optional<Parameters> parameters = std::nullopt) = 0;
 
  protected:
   virtual void createContainers();

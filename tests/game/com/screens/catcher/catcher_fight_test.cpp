@@ -27,14 +27,14 @@ class CatcherFight : public CatcherTest {
   // A creature of the kind on the side, standing still at that distance from the girl. The list holds it by
   // value, so it is found again by its clip.
   std::shared_ptr<rt::Clip> creature(int kind, const std::string& side, double distance = nearby) {
-    kind == 1 ? field()->setEnemy(side) : field()->setEnemy2(side);
-    auto& enemy = (side == "left" ? field()->enemyLeftArr : field()->enemyRightArr).back();
-    enemy.clip->setX(field()->hero().x() + (side == "left" ? -distance : distance));
+    kind == 1 ? field().setEnemy(side) : field().setEnemy2(side);
+    auto& enemy = (side == "left" ? field().enemyLeftArr : field().enemyRightArr).back();
+    enemy.clip->setX(field().hero().x() + (side == "left" ? -distance : distance));
     enemy.walkspeed = 0;
     return enemy.clip;
   }
   gameplay_1576::Enemy& of(const std::shared_ptr<rt::Clip>& clip) {
-    for (auto* list : {&field()->enemyLeftArr, &field()->enemyRightArr})
+    for (auto* list : {&field().enemyLeftArr, &field().enemyRightArr})
       for (auto& enemy : *list)
         if (enemy.clip == clip) return enemy;
     throw std::logic_error("no such creature");
@@ -42,14 +42,14 @@ class CatcherFight : public CatcherTest {
   // One frame, noting what the field held before it: a clear is judged on the knock-outs and the best
   // combo of the frames before, as the creatures' step comes first in a frame.
   void step() {
-    bool was = field()->stageClear;
-    std::pair<int, int> before{field()->ko, field()->maxcombo};
+    bool was = field().stageClear;
+    std::pair<int, int> before{field().ko, field().maxcombo};
     frame();
-    if (field() && field()->stageClear && !was) atClear = before;
+    if (auto* after = findField(); after && after->stageClear && !was) atClear = before;
   }
   // Runs frames until the girl is idle again (a pose has ended), at most a second.
   void settle() {
-    for (int i = 0; i < 24 && field()->pose() != gameplay_1576::idle; ++i) step();
+    for (int i = 0; i < 24 && field().pose() != gameplay_1576::idle; ++i) step();
   }
   void strike(const std::string& key) {
     settle();
@@ -60,19 +60,19 @@ class CatcherFight : public CatcherTest {
   // Sends creatures flying until both quotas are met, by the arrow keys. Strays that the clocks send may
   // bump her meanwhile: her hearts are topped up, as this is about what a clear pays.
   void clearStage() {
-    for (int round = 0; round < 200 && !field()->stageClear; ++round) {
-      ASSERT_FALSE(field()->gameover);
-      field()->hp = gameplay_1576::maxhp;
+    for (int round = 0; round < 200 && !field().stageClear; ++round) {
+      ASSERT_FALSE(field().gameover);
+      field().hp = gameplay_1576::maxhp;
       std::string side = round % 2 == 0 ? "left" : "right";
-      auto clip = creature(field()->enemy1KO < field()->enemy1Total ? 1 : 2, side);
-      while (!of(clip).isDead && !field()->stageClear) {
-        of(clip).clip->setX(field()->hero().x() + (side == "left" ? -nearby : nearby));
+      auto clip = creature(field().enemy1KO < field().enemy1Total ? 1 : 2, side);
+      while (!of(clip).isDead && !field().stageClear) {
+        of(clip).clip->setX(field().hero().x() + (side == "left" ? -nearby : nearby));
         of(clip).walkspeed = 0;
         strike(side);
         for (int i = 0; i < 30 && of(clip).getHit && !of(clip).isDead; ++i) step();
       }
     }
-    ASSERT_TRUE(field()->stageClear);
+    ASSERT_TRUE(field().stageClear);
   }
   int coins() { return saved()["storedCoins"].get<int>(); }
 };
@@ -81,23 +81,23 @@ class CatcherFight : public CatcherTest {
 
 TEST_F(CatcherFight, AMissSaysOopsAndAStrikeSendsEveryCreatureInReachOnThatSideFlying) {
   strike("right");
-  EXPECT_TRUE(field()->pose() == gameplay_1576::miss || field()->pose() == gameplay_1576::miss + 1)
+  EXPECT_TRUE(field().pose() == gameplay_1576::miss || field().pose() == gameplay_1576::miss + 1)
       << "nothing there: a missed swing";
-  EXPECT_EQ(field()->combo, 0);
-  EXPECT_GT(field()->require<rt::Clip>("miss").currentFrame(), 1);
+  EXPECT_EQ(field().combo, 0);
+  EXPECT_GT(field().require<rt::Clip>("miss").currentFrame(), 1);
   auto a = creature(1, "left");
   auto b = creature(1, "left", 120);
   auto far = creature(1, "right");
   strike("left");
   EXPECT_TRUE(of(a).getHit && of(b).getHit) << "both on the left fly";
   EXPECT_FALSE(of(far).getHit) << "the one behind her does not";
-  EXPECT_EQ(field()->combo, 2);
-  EXPECT_EQ(field()->maxcombo, 1) << "the caption shows the second strike as 1";
+  EXPECT_EQ(field().combo, 2);
+  EXPECT_EQ(field().maxcombo, 1) << "the caption shows the second strike as 1";
 }
 
 TEST_F(CatcherFight, AGrumbleTakesTwoPuffsAndFliesBackToTheGround) {
   auto clip = creature(2, "right");
-  field()->criticalRate = 0;
+  field().criticalRate = 0;
   strike("right");
   auto& grumble = of(clip);
   EXPECT_EQ(grumble.hp, 3);
@@ -116,51 +116,51 @@ TEST_F(CatcherFight, AGrumbleTakesTwoPuffsAndFliesBackToTheGround) {
 
 // A creature frozen against her during the pause costs no heart, however long the pause lasts.
 TEST_F(CatcherFight, NoHeartIsLostWhilePaused) {
-  int hearts = field()->hp;
+  int hearts = field().hp;
   ASSERT_TRUE(tap("button_pause"));
-  EXPECT_TRUE(field()->gamePause);
+  EXPECT_TRUE(field().gamePause);
   creature(1, "right", bumping);
   wait(20000);
-  EXPECT_EQ(field()->hp, hearts);
-  EXPECT_FALSE(field()->gameover);
+  EXPECT_EQ(field().hp, hearts);
+  EXPECT_FALSE(field().gameover);
   driver().key("right");
   frame();
-  EXPECT_EQ(field()->pose(), gameplay_1576::idle) << "no swing while paused";
+  EXPECT_EQ(field().pose(), gameplay_1576::idle) << "no swing while paused";
   ASSERT_TRUE(tap("btn_resume"));
   wait(2000);
-  EXPECT_LT(field()->hp, hearts) << "after the pause she is bumped again";
+  EXPECT_LT(field().hp, hearts) << "after the pause she is bumped again";
 }
 
 TEST_F(CatcherFight, ABumpTakesAHeartAtTheThirdFrameOfTheHurtPoseAndTheLastEndsTheStage) {
-  int hearts = field()->hp;
+  int hearts = field().hp;
   auto pip = creature(1, "right", bumping);
   frame();
-  EXPECT_EQ(field()->pose(), gameplay_1576::hurt);
-  EXPECT_EQ(field()->hp, hearts);
+  EXPECT_EQ(field().pose(), gameplay_1576::hurt);
+  EXPECT_EQ(field().hp, hearts);
   wait(3 * frameMs);
-  EXPECT_EQ(field()->hp, hearts - 1);
+  EXPECT_EQ(field().hp, hearts - 1);
   pip->setX(2000);
-  field()->hp = 1;
+  field().hp = 1;
   settle();
   creature(1, "left", bumping);
   frame();
-  EXPECT_TRUE(field()->gameover) << "the last heart goes at once";
-  EXPECT_EQ(field()->hero().require<rt::Clip>("mc").currentFrame(), gameplay_1576::knockedOut);
+  EXPECT_TRUE(field().gameover) << "the last heart goes at once";
+  EXPECT_EQ(field().hero().require<rt::Clip>("mc").currentFrame(), gameplay_1576::knockedOut);
 }
 
 TEST_F(CatcherFight, ALostStagePaysItsKnockOutsTimesTheBestComboAndRetryReplaysIt) {
-  field()->criticalRate = 0;
+  field().criticalRate = 0;
   for (int i = 0; i < 3; ++i) {
     creature(1, "left");
     strike("left");
     wait(1000);
   }
-  ASSERT_EQ(field()->ko, 3);
-  ASSERT_EQ(field()->maxcombo, 2);
-  field()->hp = 1;
+  ASSERT_EQ(field().ko, 3);
+  ASSERT_EQ(field().maxcombo, 2);
+  field().hp = 1;
   creature(1, "right", bumping);
   wait(panelMs);
-  ASSERT_TRUE(field()->gameover);
+  ASSERT_TRUE(field().gameover);
   EXPECT_EQ(text("retry_panel/ko_txt"), "3");
   EXPECT_EQ(text("retry_panel/coins_txt"), "6");
   EXPECT_EQ(coins(), 3 * 2);
@@ -211,14 +211,14 @@ TEST_F(CatcherFight, AClearedStagePaysItsBonusAndTheAwardIsTriedOnTheFirstAndThi
 }
 
 TEST_F(CatcherFight, ExitFromTheGameOverPanelGoesToTheTitleWithStageOne) {
-  field()->hp = 1;
+  field().hp = 1;
   creature(1, "right", bumping);
   wait(panelMs);
   ASSERT_TRUE(tap("retry_panel/btn_exit"));
   frame();
   EXPECT_EQ(root().currentStage, 1);
   EXPECT_NE(root().child<rt::Clip>("opening"), nullptr);
-  EXPECT_EQ(field(), nullptr) << "the field and its steps are gone";
+  EXPECT_EQ(findField(), nullptr) << "the field and its steps are gone";
 }
 
 TEST_F(CatcherFight, AShareTapPaysEachTimeAndOpensTheDialogOfTheSettingsPercentEncoded) {
@@ -233,7 +233,7 @@ TEST_F(CatcherFight, AShareTapPaysEachTimeAndOpensTheDialogOfTheSettingsPercentE
                   .picture = "https://game.example/icon.png",
                   .redirect = "https://share.example/"};
   Settings::use(custom);
-  field()->hp = 1;
+  field().hp = 1;
   creature(1, "right", bumping);
   wait(panelMs);
   driver().events();

@@ -18,7 +18,7 @@ class CatcherPace : public CatcherTest {
   static constexpr double panelMs = 1500;  // a clear or game-over panel has come in
 
   bool inReach(const gameplay_1576::Enemy& enemy) {
-    auto& body = field()->hero().require<rt::Clip>("mc").require<rt::DisplayObject>("hitpoint");
+    auto& body = field().hero().require<rt::Clip>("mc").require<rt::DisplayObject>("hitpoint");
     return enemy.clip->require<rt::DisplayObject>("hitpoint").hitTestObject(body);
   }
 
@@ -27,7 +27,7 @@ class CatcherPace : public CatcherTest {
   End play(bool swings) {
     std::map<const rt::Clip*, int> noticed;
     for (int tick = 0; tick < longestStageTicks; ++tick) {
-      auto* game = field();
+      auto* game = findField();
       if (!game) return End::unfinished;
       if (game->stageClear) return End::cleared;
       if (game->gameover) return End::lost;

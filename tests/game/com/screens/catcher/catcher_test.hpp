@@ -2,6 +2,7 @@
 // The catcher game on the simulated phone, opened by the shell's creator as the village's chooser opens
 // it, and played by real input: taps on the buttons, the arrow keys and the swipe knob.
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -34,9 +35,15 @@ class CatcherTest : public ShellTest {
     if (!catcherGame::myGameScreen) throw std::logic_error("the catcher game is not up");
     return *catcherGame::myGameScreen;
   }
-  gameplay_1576* field() {
+  // The playing field, or null once the game has left it.
+  gameplay_1576* findField() {
     auto* holder = root().child<rt::Clip>("thegame");
     return holder ? holder->child<gameplay_1576>("field") : nullptr;
+  }
+  gameplay_1576& field() {
+    auto* found = findField();
+    if (!found) throw std::logic_error("the catcher game has no field");
+    return *found;
   }
   ready_loading_1563* panel() { return root().child<ready_loading_1563>("ready_loading"); }
   bool tap(const std::string& target) {
