@@ -30,11 +30,11 @@ const std::vector<WidthRow> Repository::specialWidthArray = {
 
 const std::vector<double> Repository::memoryPozX1 = {280, 428};
 // The first level's three rows sit in the middle of the board, as the four rows of the others do.
-const std::vector<double> Repository::memoryPozY1 = {524, 716, 908};
+const std::vector<double> Repository::memoryPozY1 = {566, 758, 950};
 const std::vector<double> Repository::memoryPozX2 = {214, 360, 508};
-const std::vector<double> Repository::memoryPozY2 = {432, 624, 816, 1014};
+const std::vector<double> Repository::memoryPozY2 = {466, 658, 850, 1048};
 const std::vector<double> Repository::memoryPozX3 = {138, 286, 432, 580};
-const std::vector<double> Repository::memoryPozY3 = {432, 624, 816, 1014};
+const std::vector<double> Repository::memoryPozY3 = {466, 658, 850, 1048};
 
 // Columns: nume, flip, animBtn, animDown, dragRotation, animDraged, specialAnimation, animationType.
 const std::vector<StepObject> Repository::spaSteps = {
