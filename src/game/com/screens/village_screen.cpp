@@ -322,17 +322,6 @@ void villageScreen::leave(const rt::Action& creator) {
   Repository::isSelected = false;
 }
 
-bool villageScreen::leaveForUnreachable(std::string_view screen) {
-  Creator creator = screen == "hair"   ? &Callbacks::addHairScreen
-                    : screen == "quiz" ? &Callbacks::addMiniGameScreen
-                                       : nullptr;
-  if (!creator || leaving_) return false;
-  leaving_ = true;
-  destroyVillage();
-  leave(callbacks_.*creator);
-  return true;
-}
-
 // The mini-game chooser: above the panorama and the menu, below the flare and the cover.
 
 void villageScreen::openPannel() {
