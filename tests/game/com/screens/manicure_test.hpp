@@ -45,6 +45,11 @@ class ManicureTest : public ShellTest {
   }
   manicureScreen* screen() { return dynamic_cast<manicureScreen*>(driver().finder().find("manicureScreen")); }
   rt::Clip& piece(const std::string& name) { return screen()->require<rt::Clip>(name); }
+  // The leave question while it asks.
+  rt::Clip* quitDialog() {
+    return dynamic_cast<rt::Clip*>(
+        driver().finder().find(std::string("manicureScreen/") + manicureScreen::quitDialogSymbol));
+  }
   rt::Clip& nail(int n) { return piece("nail" + std::to_string(n)); }
   rt::Clip& hand(int n) { return piece("pers" + std::to_string(n)); }
   bool shown(const std::string& name) { return piece(name).shown(); }

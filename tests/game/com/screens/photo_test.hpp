@@ -30,6 +30,10 @@ class PhotoTest : public ShellTest {
   }
   photoScreen* screen() { return dynamic_cast<photoScreen*>(driver().finder().find("photoScreen")); }
   rt::Clip& piece(const std::string& name) { return screen()->require<rt::Clip>(name); }
+  // The leave question while it asks.
+  rt::Clip* quitDialog() {
+    return dynamic_cast<rt::Clip*>(driver().finder().find("photoScreen/confirmQuitScreen"));
+  }
   rt::Container& holder() { return screen()->require<rt::Container>("stickerHolder"); }
   rt::Clip& pers(int n) { return holder().require<rt::Clip>("pers" + std::to_string(n)); }
   rt::Clip& doll(int n) { return pers(n).require<rt::Clip>("doll"); }
