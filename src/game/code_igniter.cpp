@@ -93,9 +93,9 @@ void codeIgniter::collectGarbage() {
   garbageRequests_ += requests;
 }
 
-void codeIgniter::listenForPanels(rt::EventDispatcher& screen, bool shop, bool rate) {
-  if (shop) screen.addEventListener(addShopScreenEvent, rt::Listener(this, &codeIgniter::openShopScreen));
-  if (rate) screen.addEventListener(addRateScreenEvent, rt::Listener(this, &codeIgniter::openRateScreen));
+void codeIgniter::listenForPanels(rt::EventDispatcher& screen) {
+  screen.addEventListener(addShopScreenEvent, rt::Listener(this, &codeIgniter::openShopScreen));
+  screen.addEventListener(addRateScreenEvent, rt::Listener(this, &codeIgniter::openRateScreen));
 }
 
 void codeIgniter::stopListening(rt::EventDispatcher& screen) {
@@ -119,7 +119,7 @@ void codeIgniter::place(const std::shared_ptr<rt::DisplayObject>& screen, const 
   } else {
     addChild(screen);
   }
-  if (placing.panels) listenForPanels(*screen, true, true);
+  if (placing.panels) listenForPanels(*screen);
 }
 
 void codeIgniter::unplace(rt::DisplayObject& screen) {

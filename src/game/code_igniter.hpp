@@ -107,7 +107,7 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   // Asks the runtime twice for a garbage collection, as after a screen of many pictures goes.
   void collectGarbage();
   // Listens on a screen for its requests of the shop and rate panels, or stops.
-  void listenForPanels(rt::EventDispatcher& screen, bool shop, bool rate);
+  void listenForPanels(rt::EventDispatcher& screen);
   void stopListening(rt::EventDispatcher& screen);
   // Each arrival in the village ends with a request for an interstitial ad.
   void onVillageInterstitial();

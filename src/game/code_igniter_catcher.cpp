@@ -17,7 +17,7 @@ void codeIgniter::addCatcherGame() {
                         },
                         {.panels = false});
   // The game's menus ask on the stage, where its root clip lies.
-  if (made) listenForPanels(*Repository::STAGE_REF, true, true);
+  if (made) listenForPanels(*Repository::STAGE_REF);
 }
 
 void codeIgniter::destroyCatcherGame() {
