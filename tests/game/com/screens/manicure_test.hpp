@@ -83,10 +83,6 @@ class ManicureTest : public ShellTest {
     rt::Point at = canvas->globalToLocal(stagePoint);
     return canvas->bitmapData()->getPixel32(static_cast<int>(at.x), static_cast<int>(at.y)) & 0xffffff;
   }
-  int plays(const std::string& sound) const {
-    const auto& played = host.phone.audio.played;
-    return static_cast<int>(std::count(played.begin(), played.end(), sound));
-  }
   std::size_t pictures() const { return host.phone.photos.pictures.size(); }
 };
 

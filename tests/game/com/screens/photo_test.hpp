@@ -60,10 +60,6 @@ class PhotoTest : public ShellTest {
     }
     if (!hold) driver().release();
   }
-  int plays(const std::string& sound) const {
-    const auto& played = host.phone.audio.played;
-    return static_cast<int>(std::count(played.begin(), played.end(), sound));
-  }
   int stickers() {
     int count = 0;
     for (const auto& child : holder().children())

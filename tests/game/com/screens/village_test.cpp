@@ -65,10 +65,6 @@ class VillageTest : public ShellTest {
     double x = 360 - panorama().require<rt::Clip>(house).x();
     panorama().setX(std::clamp(x, villageScreen::panoramaLeftmost, villageScreen::panoramaRightmost));
   }
-  int plays(const std::string& sound) const {
-    const auto& played = host.phone.audio.played;
-    return static_cast<int>(std::count(played.begin(), played.end(), sound));
-  }
   int bannerRequests() const { return DocumentStatics::myAds->bannerRequests(); }
 
   // A village of the test's own in place of the shell's, whose callbacks note their names in `calls`.
