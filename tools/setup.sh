@@ -8,7 +8,7 @@ BRISELLA_PACKAGES=(
   libpugixml-dev nlohmann-json3-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-quicksand fonts-leckerli-one
-  xvfb xauth xdotool jq desktop-file-utils librsvg2-bin imagemagick
+  xvfb xauth xdotool x11-utils jq desktop-file-utils librsvg2-bin imagemagick
   sox libsox-fmt-all vorbis-tools abcmidi fluidsynth fluid-soundfont-gm
 )
 

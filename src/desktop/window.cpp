@@ -16,6 +16,7 @@ namespace {
 constexpr double portraitWidth = 9, portraitHeight = 16;
 constexpr double displayShare = 0.9;  // of the usable height, leaving room for the title bar
 constexpr std::uint32_t blankFrame = 0xff000000;
+constexpr int rgbaBytes = 4;
 std::string appIconFile() {
   return (assetsFolder() / "icon" / "brisella-256.png").string();
 }
@@ -50,28 +51,39 @@ bool showsAnything() {
   return asked || (driver != "offscreen" && driver != "dummy");
 }
 
-// The window manager shows the app's icon in the title bar and the task switcher; without it the game
-// still runs, so a missing file is only logged.
-void setIcon(SDL_Window* window) {
+// Without its icon the game still runs, so a missing file is only logged.
+std::optional<Window::Icon> readIcon() {
   std::string iconFile = appIconFile();
   GError* error = nullptr;
   GdkPixbuf* loaded = gdk_pixbuf_new_from_file(iconFile.c_str(), &error);
   if (!loaded) {
     log("window icon not loaded: {}", error ? error->message : iconFile);
     if (error) g_error_free(error);
-    return;
+    return std::nullopt;
   }
-  GdkPixbuf* icon = gdk_pixbuf_get_has_alpha(loaded) ? loaded : gdk_pixbuf_add_alpha(loaded, FALSE, 0, 0, 0);
-  // Rows of R, G, B, A bytes, as SDL's RGBA32 lays them out on either byte order.
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      gdk_pixbuf_get_pixels(icon), gdk_pixbuf_get_width(icon), gdk_pixbuf_get_height(icon), 32,
-      gdk_pixbuf_get_rowstride(icon), SDL_PIXELFORMAT_RGBA32);
-  if (surface) {
-    SDL_SetWindowIcon(window, surface);
-    SDL_FreeSurface(surface);
-  }
-  if (icon != loaded) g_object_unref(icon);
+  GdkPixbuf* withAlpha =
+      gdk_pixbuf_get_has_alpha(loaded) ? loaded : gdk_pixbuf_add_alpha(loaded, FALSE, 0, 0, 0);
+  Window::Icon icon{gdk_pixbuf_get_width(withAlpha), gdk_pixbuf_get_height(withAlpha), {}};
+  const std::size_t rowBytes = static_cast<std::size_t>(icon.width) * rgbaBytes;
+  icon.rgba.resize(rowBytes * icon.height);
+  const guchar* pixels = gdk_pixbuf_get_pixels(withAlpha);
+  int stride = gdk_pixbuf_get_rowstride(withAlpha);
+  for (int y = 0; y < icon.height; ++y)
+    std::copy_n(pixels + static_cast<std::ptrdiff_t>(y) * stride, rowBytes, icon.rgba.begin() + y * rowBytes);
+  if (withAlpha != loaded) g_object_unref(withAlpha);
   g_object_unref(loaded);
+  return icon;
+}
+
+// The window manager shows the icon in the title bar and the task switcher.
+void setIcon(SDL_Window* window, const Window::Icon& icon) {
+  // Rows of R, G, B, A bytes, as SDL's RGBA32 lays them out on either byte order.
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width, icon.height,
+                                         32, icon.width * rgbaBytes, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
 }
 
 std::uint32_t mix(std::uint32_t from, std::uint32_t to, double share) {
@@ -93,17 +105,15 @@ void fillRows(rt::BitmapData& frame) {
 }
 
 // Lays the icon's RGBA pixels over the frame's opaque ARGB words, centred.
-void drawCentred(rt::BitmapData& frame, GdkPixbuf* icon) {
-  int w = gdk_pixbuf_get_width(icon), h = gdk_pixbuf_get_height(icon);
+void drawCentred(rt::BitmapData& frame, const Window::Icon& icon) {
+  int w = icon.width, h = icon.height;
   int left = (frame.width() - w) / 2, top = (frame.height() - h) / 2;
-  const guchar* pixels = gdk_pixbuf_get_pixels(icon);
-  int stride = gdk_pixbuf_get_rowstride(icon), channels = gdk_pixbuf_get_n_channels(icon);
   for (int y = std::max(0, -top); y < h && top + y < frame.height(); ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(frame.data() +
                                                  static_cast<std::ptrdiff_t>(top + y) * frame.stride());
     for (int x = std::max(0, -left); x < w && left + x < frame.width(); ++x) {
-      const guchar* p = pixels + y * stride + x * channels;
-      double alpha = channels == 4 ? p[3] / 255.0 : 1;
+      const std::uint8_t* p = icon.rgba.data() + (static_cast<std::ptrdiff_t>(y) * w + x) * rgbaBytes;
+      double alpha = p[3] / 255.0;
       std::uint32_t colour = 0xff000000u | (p[0] << 16) | (p[1] << 8) | p[2];
       row[left + x] = mix(row[left + x], colour, alpha);
     }
@@ -138,11 +148,12 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::string& whyN
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  setIcon(window);
-  return std::unique_ptr<Window>(new Window(window));
+  std::optional<Icon> icon = readIcon();
+  if (icon) setIcon(window, *icon);
+  return std::unique_ptr<Window>(new Window(window, std::move(icon)));
 }
 
-Window::Window(SDL_Window* window) : window_(window) {
+Window::Window(SDL_Window* window, std::optional<Icon> icon) : window_(window), icon_(std::move(icon)) {
   measure();
 }
 
@@ -179,10 +190,8 @@ bool Window::resized() {
 
 void Window::showFirstPicture() {
   fillRows(*frame_);
-  if (GdkPixbuf* icon = gdk_pixbuf_new_from_file(appIconFile().c_str(), nullptr)) {
-    drawCentred(*frame_, icon);
-    g_object_unref(icon);
-  }
+  if (icon_) drawCentred(*frame_, *icon_);
+  icon_.reset();
   // What is drawn before the window is on the screen is lost; its first exposure says that it is.
   for (std::uint32_t start = SDL_GetTicks(); SDL_GetTicks() - start < windowOnScreenMs; SDL_Delay(1)) {
     SDL_PumpEvents();

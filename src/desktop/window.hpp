@@ -3,8 +3,11 @@
 // itself portrait), presented through SDL's plain window surface so that no OpenGL is ever loaded. It
 // keeps a frame of its own pixel size for the runtime to compose into. main owns it.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/bitmap.hpp"
 
@@ -34,8 +37,14 @@ class Window {
   // colours of its own background. It waits a little for the window to be on the screen first.
   void showFirstPicture();
 
+  // The app's icon as rows of R, G, B, A bytes.
+  struct Icon {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+  };
+
  private:
-  explicit Window(SDL_Window* window);
+  Window(SDL_Window* window, std::optional<Icon> icon);
   void measure();
 
   struct Destroy {
@@ -45,6 +54,8 @@ class Window {
   int widthPx_ = 0, heightPx_ = 0;
   double pixelsPerPoint_ = 1;
   std::unique_ptr<rt::BitmapData> frame_;
+  // Read once when the window opens, for the window manager and the first picture; let go after that.
+  std::optional<Icon> icon_;
 };
 
 }  // namespace desktop

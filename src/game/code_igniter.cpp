@@ -93,9 +93,9 @@ void codeIgniter::collectGarbage() {
   garbageRequests_ += requests;
 }
 
-void codeIgniter::listenForPanels(rt::EventDispatcher& screen, bool shop, bool rate) {
-  if (shop) screen.addEventListener(addShopScreenEvent, rt::Listener(this, &codeIgniter::openShopScreen));
-  if (rate) screen.addEventListener(addRateScreenEvent, rt::Listener(this, &codeIgniter::openRateScreen));
+void codeIgniter::listenForPanels(rt::EventDispatcher& screen) {
+  screen.addEventListener(addShopScreenEvent, rt::Listener(this, &codeIgniter::openShopScreen));
+  screen.addEventListener(addRateScreenEvent, rt::Listener(this, &codeIgniter::openRateScreen));
 }
 
 void codeIgniter::stopListening(rt::EventDispatcher& screen) {
@@ -104,26 +104,40 @@ void codeIgniter::stopListening(rt::EventDispatcher& screen) {
 }
 
 // Screens. Each creator makes its screen from the art, hands it its callbacks, adds it and listens to
-// it; each remove callback undoes that. The title screen goes below everything else of the controller.
+// it; each remove callback undoes that.
+
+bool codeIgniter::artHas(std::string_view symbol, const Placing& placing) {
+  if (art().has(symbol)) return true;
+  rt::log("the art has no {}", symbol);
+  if (placing.backToVillage) returnToVillage();
+  return false;
+}
+
+void codeIgniter::place(const std::shared_ptr<rt::DisplayObject>& screen, const Placing& placing) {
+  if (placing.belowOthers) {
+    addChildAt(screen, 0);
+  } else {
+    addChild(screen);
+  }
+  if (placing.panels) listenForPanels(*screen);
+}
+
+void codeIgniter::unplace(rt::DisplayObject& screen) {
+  stopListening(screen);
+  removeChild(screen);
+}
 
 void codeIgniter::addIntroScreen() {
-  if (myIntroScreen) return;
-  if (!art().has(introScreen::symbol)) {
-    rt::log("the art has no title screen");
-    return;
-  }
-  myIntroScreen = introScreen::create(rt::Action(this, &codeIgniter::addVillage),
-                                      rt::Action(this, &codeIgniter::destroyIntro));
-  addChildAt(myIntroScreen, 0);
-  listenForPanels(*myIntroScreen, true, true);
+  addScreen(myIntroScreen, introScreen::symbol,
+            [this] {
+              return introScreen::create(rt::Action(this, &codeIgniter::addVillage),
+                                         rt::Action(this, &codeIgniter::destroyIntro));
+            },
+            {.belowOthers = true, .backToVillage = false});
 }
 
 void codeIgniter::destroyIntro() {
-  if (!myIntroScreen) return;
-  stopListening(*myIntroScreen);
-  removeChild(*myIntroScreen);
-  myIntroScreen.reset();
-  collectGarbage();
+  removeScreen(myIntroScreen, true);
 }
 
 void codeIgniter::returnToVillage() {

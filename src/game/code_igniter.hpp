@@ -107,7 +107,7 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   // Asks the runtime twice for a garbage collection, as after a screen of many pictures goes.
   void collectGarbage();
   // Listens on a screen for its requests of the shop and rate panels, or stops.
-  void listenForPanels(rt::EventDispatcher& screen, bool shop, bool rate);
+  void listenForPanels(rt::EventDispatcher& screen);
   void stopListening(rt::EventDispatcher& screen);
   // Each arrival in the village ends with a request for an interstitial ad.
   void onVillageInterstitial();
@@ -141,14 +141,30 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   void backOnCatcher();
   void closeQuitDialog();
   void setVolumes();
+  // How a creator puts its screen up.
+  struct Placing {
+    bool belowOthers = false;   // the title screen lies under everything else of the controller
+    bool panels = true;         // the controller answers its requests for the shop and rate panels
+    bool backToVillage = true;  // without its art the player comes back to the village
+  };
+  // The steps every creator shares: nothing while its screen is up; when the art lacks `symbol`, a log
+  // line and, as `placing` says, the way back to the village; otherwise `make` builds the screen, which
+  // is added and listened to. True when a screen was made.
+  template <class Screen, class Make>
+  bool addScreen(std::shared_ptr<Screen>& slot, std::string_view symbol, Make make, Placing placing = {});
+  // The steps every remove callback shares; `collect` asks for a garbage collection afterwards, as after
+  // a screen of many pictures.
+  template <class Screen>
+  void removeScreen(std::shared_ptr<Screen>& slot, bool collect);
+  bool artHas(std::string_view symbol, const Placing& placing);
+  void place(const std::shared_ptr<rt::DisplayObject>& screen, const Placing& placing);
+  void unplace(rt::DisplayObject& screen);
   // What a creator does when the art lacks its screen: the player comes back to the village once the
   // screen that asked has gone, so no tap ever ends on an empty stage.
   void returnToVillage();
-  // The treatment screens' creator and remover, shared by the five.
+  // The treatment screens' creator, shared by the five.
   template <class Screen>
   void addTreatment(std::shared_ptr<Screen>& slot, void (codeIgniter::*destroy)());
-  template <class Screen>
-  void removeScreen(std::shared_ptr<Screen>& slot);
 
   std::shared_ptr<introScreen> myIntroScreen;
   std::shared_ptr<playerSelectScreen> myPlayerSelectScreen;
@@ -175,5 +191,22 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   bool setUp_ = false;
   int garbageRequests_ = 0;
 };
+
+template <class Screen, class Make>
+bool codeIgniter::addScreen(std::shared_ptr<Screen>& slot, std::string_view symbol, Make make,
+                            Placing placing) {
+  if (slot || !artHas(symbol, placing)) return false;
+  slot = make();
+  place(slot, placing);
+  return true;
+}
+
+template <class Screen>
+void codeIgniter::removeScreen(std::shared_ptr<Screen>& slot, bool collect) {
+  if (!slot) return;
+  unplace(*slot);
+  slot.reset();
+  if (collect) collectGarbage();
+}
 
 }  // namespace brisella

@@ -9,6 +9,7 @@
 #include "game/com/screens/village_screen.hpp"
 #include "game/com/sounds/fx_sound.hpp"
 #include "game/com/sounds/music_sound.hpp"
+#include "game/com/utils/dialog_backdrop.hpp"
 #include "game/com/utils/tapped_button.hpp"
 #include "game/more_games/cross_promotion.hpp"
 #include "runtime/runtime.hpp"
@@ -86,7 +87,7 @@ void codeIgniter::backOnTitle() {
 // The title's quit dialog: on the stage above everything, one at a time; its yes ends the app.
 void codeIgniter::showQuitScreen() {
   if (!myQuitConfirmScren) {
-    myQuitConfirmScren = rt::Runtime::current().library().create(quitDialogSymbol);
+    myQuitConfirmScren = createDialog(quitDialogSymbol);
     myQuitConfirmScren->addEventListener(rt::events::tap, rt::Listener(this, &codeIgniter::onTitleQuitTap));
     titleQuit_ = true;
   }
@@ -105,7 +106,7 @@ void codeIgniter::onTitleQuitTap(rt::Event& event) {
 void codeIgniter::showVillageQuit() {
   hideBanner();
   closeQuitDialog();
-  myQuitConfirmScren = rt::Runtime::current().library().create(quitDialogSymbol);
+  myQuitConfirmScren = createDialog(quitDialogSymbol);
   titleQuit_ = false;
   addChild(myQuitConfirmScren);
   Repository::GAME_STATE = "quitScreen";

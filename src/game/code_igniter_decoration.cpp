@@ -5,28 +5,18 @@
 
 #include "game/code_igniter.hpp"
 #include "game/com/screens/decoration_screen.hpp"
-#include "runtime/log.hpp"
-#include "runtime/runtime.hpp"
 
 namespace brisella {
 
 void codeIgniter::addDecorationScreen() {
-  if (myDecorationScreen) return;
-  if (!rt::Runtime::current().library().has(decorationScreen::symbol)) {
-    rt::log("the art has no tiara game");
-    return returnToVillage();
-  }
-  myDecorationScreen = decorationScreen::create(rt::Action(this, &codeIgniter::destroyDecorationScreen),
-                                                rt::Action(this, &codeIgniter::addVillage));
-  addChild(myDecorationScreen);
-  listenForPanels(*myDecorationScreen, true, true);
+  addScreen(myDecorationScreen, decorationScreen::symbol, [this] {
+    return decorationScreen::create(rt::Action(this, &codeIgniter::destroyDecorationScreen),
+                                    rt::Action(this, &codeIgniter::addVillage));
+  });
 }
 
 void codeIgniter::destroyDecorationScreen() {
-  if (!myDecorationScreen) return;
-  stopListening(*myDecorationScreen);
-  removeChild(*myDecorationScreen);
-  myDecorationScreen.reset();
+  removeScreen(myDecorationScreen, false);
 }
 
 void codeIgniter::backOnDecoration() {

@@ -2,29 +2,18 @@
 
 #include "game/code_igniter.hpp"
 #include "game/com/screens/dressup_screen.hpp"
-#include "runtime/log.hpp"
-#include "runtime/runtime.hpp"
 
 namespace brisella {
 
 void codeIgniter::addDressupScreen() {
-  if (myDressupScreen) return;
-  if (!rt::Runtime::current().library().has(dressupScreen::symbol)) {
-    rt::log("the art has no dress-up studio");
-    return returnToVillage();
-  }
-  myDressupScreen = dressupScreen::create(rt::Action(this, &codeIgniter::destroyDressupScreen),
-                                          rt::Action(this, &codeIgniter::addVillage));
-  addChild(myDressupScreen);
-  listenForPanels(*myDressupScreen, true, true);
+  addScreen(myDressupScreen, dressupScreen::symbol, [this] {
+    return dressupScreen::create(rt::Action(this, &codeIgniter::destroyDressupScreen),
+                                 rt::Action(this, &codeIgniter::addVillage));
+  });
 }
 
 void codeIgniter::destroyDressupScreen() {
-  if (!myDressupScreen) return;
-  stopListening(*myDressupScreen);
-  removeChild(*myDressupScreen);
-  myDressupScreen.reset();
-  collectGarbage();
+  removeScreen(myDressupScreen, true);
 }
 
 void codeIgniter::backOnDressup() {

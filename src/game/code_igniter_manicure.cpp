@@ -3,27 +3,21 @@
 
 #include "game/code_igniter.hpp"
 #include "game/com/screens/manicure_screen.hpp"
-#include "runtime/log.hpp"
-#include "runtime/runtime.hpp"
 
 namespace brisella {
 
 void codeIgniter::addManicureScreen() {
-  if (myManicureScreen) return;
-  if (!rt::Runtime::current().library().has(manicureScreen::symbol)) {
-    rt::log("the art has no nail designer");
-    return returnToVillage();
-  }
-  myManicureScreen = manicureScreen::create(rt::Action(this, &codeIgniter::addVillage),
+  addScreen(myManicureScreen, manicureScreen::symbol,
+            [this] {
+              return manicureScreen::create(rt::Action(this, &codeIgniter::addVillage),
                                             rt::Action(this, &codeIgniter::destroyManicureScreen),
                                             rt::Action(this, &codeIgniter::addManicureAnimScreen));
-  addChild(myManicureScreen);
+            },
+            {.panels = false});
 }
 
 void codeIgniter::destroyManicureScreen() {
-  if (!myManicureScreen) return;
-  removeChild(*myManicureScreen);
-  myManicureScreen.reset();
+  removeScreen(myManicureScreen, false);
 }
 
 void codeIgniter::backOnManicure() {

@@ -5,29 +5,18 @@
 #include "game/com/data/repository.hpp"
 #include "game/com/screens/memory_game.hpp"
 #include "game/com/screens/mini_game_screen.hpp"
-#include "runtime/log.hpp"
-#include "runtime/runtime.hpp"
 
 namespace brisella {
 
 void codeIgniter::addMemoryGame() {
-  if (myMemoryGame) return;
-  if (!rt::Runtime::current().library().has(memoryGame::screenSymbol)) {
-    rt::log("the art has no memory game");
-    return returnToVillage();
-  }
-  myMemoryGame = memoryGame::create(rt::Action(this, &codeIgniter::addVillage),
-                                    rt::Action(this, &codeIgniter::destructGame));
-  addChild(myMemoryGame);
-  listenForPanels(*myMemoryGame, true, true);
+  addScreen(myMemoryGame, memoryGame::screenSymbol, [this] {
+    return memoryGame::create(rt::Action(this, &codeIgniter::addVillage),
+                              rt::Action(this, &codeIgniter::destructGame));
+  });
 }
 
 void codeIgniter::destructGame() {
-  if (!myMemoryGame) return;
-  stopListening(*myMemoryGame);
-  removeChild(*myMemoryGame);
-  myMemoryGame.reset();
-  collectGarbage();
+  removeScreen(myMemoryGame, true);
 }
 
 // While the prize shows, the back key leaves at once: the award is saved already.
@@ -38,14 +27,12 @@ void codeIgniter::backOnMemory() {
 }
 
 void codeIgniter::addMiniGameScreen() {
-  if (myMiniGameScreen) return;
-  if (!rt::Runtime::current().library().has(miniGameScreen::symbol)) {
-    rt::log("the art has no quiz");
-    return returnToVillage();
-  }
-  myMiniGameScreen = miniGameScreen::create(rt::Action(this, &codeIgniter::destroyMiniGameScreen),
+  addScreen(myMiniGameScreen, miniGameScreen::symbol,
+            [this] {
+              return miniGameScreen::create(rt::Action(this, &codeIgniter::destroyMiniGameScreen),
                                             rt::Action(this, &codeIgniter::addVillage));
-  addChild(myMiniGameScreen);
+            },
+            {.panels = false});
 }
 
 void codeIgniter::backOnQuiz() {
@@ -53,10 +40,7 @@ void codeIgniter::backOnQuiz() {
 }
 
 void codeIgniter::destroyMiniGameScreen() {
-  if (!myMiniGameScreen) return;
-  removeChild(*myMiniGameScreen);
-  myMiniGameScreen.reset();
-  collectGarbage();
+  removeScreen(myMiniGameScreen, true);
 }
 
 }  // namespace brisella

@@ -4,6 +4,7 @@
 #include "game/code_igniter.hpp"
 #include "game/com/data/repository.hpp"
 #include "game/com/screens/shop_screen.hpp"
+#include "game/com/utils/dialog_backdrop.hpp"
 #include "game/com/utils/tapped_button.hpp"
 #include "runtime/runtime.hpp"
 
@@ -41,7 +42,7 @@ void codeIgniter::closeShopScreen() {
 
 void codeIgniter::openRateScreen() {
   if (rateScreenOpen) return;  // a second request while it shows would leave the first one behind
-  myRateScreen = rt::Runtime::current().library().create("rateScreen");
+  myRateScreen = createDialog("rateScreen");
   Repository::STAGE_REF->addChild(myRateScreen);
   hideBanner();
   rateScreenOpen = true;

@@ -3,29 +3,18 @@
 
 #include "game/code_igniter.hpp"
 #include "game/com/screens/photo_screen.hpp"
-#include "runtime/log.hpp"
-#include "runtime/runtime.hpp"
 
 namespace brisella {
 
 void codeIgniter::addPhotoScreen() {
-  if (myPhotoScreen) return;
-  if (!rt::Runtime::current().library().has(photoScreen::symbol)) {
-    rt::log("the art has no photo studio");
-    return returnToVillage();
-  }
-  myPhotoScreen = photoScreen::create(rt::Action(this, &codeIgniter::destroyPhotoScreen),
-                                      rt::Action(this, &codeIgniter::addVillage));
-  addChild(myPhotoScreen);
-  listenForPanels(*myPhotoScreen, true, true);
+  addScreen(myPhotoScreen, photoScreen::symbol, [this] {
+    return photoScreen::create(rt::Action(this, &codeIgniter::destroyPhotoScreen),
+                               rt::Action(this, &codeIgniter::addVillage));
+  });
 }
 
 void codeIgniter::destroyPhotoScreen() {
-  if (!myPhotoScreen) return;
-  stopListening(*myPhotoScreen);
-  removeChild(*myPhotoScreen);
-  myPhotoScreen.reset();
-  collectGarbage();
+  removeScreen(myPhotoScreen, true);
 }
 
 void codeIgniter::backOnPhoto() {

@@ -3,30 +3,18 @@
 
 #include "game/code_igniter.hpp"
 #include "game/com/screens/player_select_screen.hpp"
-#include "runtime/log.hpp"
-#include "runtime/runtime.hpp"
 
 namespace brisella {
 
 void codeIgniter::addPlayerSelect() {
-  if (myPlayerSelectScreen) return;
-  if (!rt::Runtime::current().library().has(playerSelectScreen::symbol)) {
-    rt::log("the art has no character select");
-    return returnToVillage();
-  }
-  myPlayerSelectScreen =
-      playerSelectScreen::create(rt::Action(this, &codeIgniter::addVillage),
-                                 rt::Action(this, &codeIgniter::destroyIntroPlayerSelectScreen));
-  addChild(myPlayerSelectScreen);
-  listenForPanels(*myPlayerSelectScreen, true, true);
+  addScreen(myPlayerSelectScreen, playerSelectScreen::symbol, [this] {
+    return playerSelectScreen::create(rt::Action(this, &codeIgniter::addVillage),
+                                      rt::Action(this, &codeIgniter::destroyIntroPlayerSelectScreen));
+  });
 }
 
 void codeIgniter::destroyIntroPlayerSelectScreen() {
-  if (!myPlayerSelectScreen) return;
-  stopListening(*myPlayerSelectScreen);
-  removeChild(*myPlayerSelectScreen);
-  myPlayerSelectScreen.reset();
-  collectGarbage();
+  removeScreen(myPlayerSelectScreen, true);
 }
 
 // The screen leaves as by its own back button, keeping the character chosen before; should it have left

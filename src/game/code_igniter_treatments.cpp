@@ -9,75 +9,52 @@
 #include "game/com/screens/jacuzzi_screen.hpp"
 #include "game/com/screens/manicure_anim_screen.hpp"
 #include "game/com/screens/spa_screen.hpp"
-#include "runtime/log.hpp"
-#include "runtime/runtime.hpp"
 
 namespace brisella {
-namespace {
 
-bool artHas(const char* symbol) {
-  if (rt::Runtime::current().library().has(symbol)) return true;
-  rt::log("the art has no {}", symbol);
-  return false;
-}
-
-}  // namespace
-
-// One body-care screen: made with the village's creator and its own remover, added and listened to.
+// One body-care screen: made with the village's creator and its own remover.
 template <class Screen>
 void codeIgniter::addTreatment(std::shared_ptr<Screen>& slot, void (codeIgniter::*destroy)()) {
-  if (slot) return;
-  if (!artHas(Screen::symbol)) return returnToVillage();
-  slot =
-      treatmentScreen::create<Screen>(rt::Action(this, &codeIgniter::addVillage), rt::Action(this, destroy));
-  addChild(slot);
-  listenForPanels(*slot, true, true);
-}
-
-template <class Screen>
-void codeIgniter::removeScreen(std::shared_ptr<Screen>& slot) {
-  if (!slot) return;
-  stopListening(*slot);
-  removeChild(*slot);
-  slot.reset();
+  addScreen(slot, Screen::symbol, [this, destroy] {
+    return treatmentScreen::create<Screen>(rt::Action(this, &codeIgniter::addVillage),
+                                           rt::Action(this, destroy));
+  });
 }
 
 void codeIgniter::addSpaScreen() {
   addTreatment(mySpaScreen, &codeIgniter::destroySpaScreen);
 }
 void codeIgniter::destroySpaScreen() {
-  removeScreen(mySpaScreen);
+  removeScreen(mySpaScreen, false);
 }
 void codeIgniter::addJacuzziScreen() {
   addTreatment(myJacuzziScreen, &codeIgniter::destroyJacuzziScreen);
 }
 void codeIgniter::destroyJacuzziScreen() {
-  removeScreen(myJacuzziScreen);
+  removeScreen(myJacuzziScreen, false);
 }
 void codeIgniter::addCleanupScreen() {
   addTreatment(myCleanupScreen, &codeIgniter::destroyCleanupScreen);
 }
 void codeIgniter::destroyCleanupScreen() {
-  removeScreen(myCleanupScreen);
+  removeScreen(myCleanupScreen, false);
 }
 void codeIgniter::addHairScreen() {
   addTreatment(myHairScreen, &codeIgniter::destroyHairScreen);
 }
 void codeIgniter::destroyHairScreen() {
-  removeScreen(myHairScreen);
+  removeScreen(myHairScreen, false);
 }
 
 void codeIgniter::addManicureAnimScreen() {
-  if (myManicureAnimScreen) return;
-  if (!artHas(manicureAnimScreen::symbol)) return returnToVillage();
-  myManicureAnimScreen = manicureAnimScreen::create(rt::Action(this, &codeIgniter::addVillage),
-                                                    rt::Action(this, &codeIgniter::destroyManicureAnimScreen),
-                                                    rt::Action(this, &codeIgniter::addManicureScreen));
-  addChild(myManicureAnimScreen);
-  listenForPanels(*myManicureAnimScreen, true, true);
+  addScreen(myManicureAnimScreen, manicureAnimScreen::symbol, [this] {
+    return manicureAnimScreen::create(rt::Action(this, &codeIgniter::addVillage),
+                                      rt::Action(this, &codeIgniter::destroyManicureAnimScreen),
+                                      rt::Action(this, &codeIgniter::addManicureScreen));
+  });
 }
 void codeIgniter::destroyManicureAnimScreen() {
-  removeScreen(myManicureAnimScreen);
+  removeScreen(myManicureAnimScreen, false);
 }
 
 void codeIgniter::backOnTreatment() {

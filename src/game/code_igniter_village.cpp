@@ -8,46 +8,39 @@
 #include "game/com/data/repository.hpp"
 #include "game/com/screens/village_screen.hpp"
 #include "game/document_statics.hpp"
-#include "runtime/log.hpp"
-#include "runtime/runtime.hpp"
 
 namespace brisella {
 
 void codeIgniter::addVillage() {
-  if (myVillageScreen) return;
-  if (!rt::Runtime::current().library().has(villageScreen::symbol)) {
-    rt::log("the art has no village");
-    return;
-  }
-  myVillageScreen = villageScreen::create({
-      .addSpaScreen = rt::Action(this, &codeIgniter::addSpaScreen),
-      .addJacuzziScreen = rt::Action(this, &codeIgniter::addJacuzziScreen),
-      .addPlayerSelectScreen = rt::Action(this, &codeIgniter::addPlayerSelect),
-      .addCleanupScreen = rt::Action(this, &codeIgniter::addCleanupScreen),
-      .addHairScreen = rt::Action(this, &codeIgniter::addHairScreen),
-      .addDressupScreen = rt::Action(this, &codeIgniter::addDressupScreen),
-      .addPhotoScreen = rt::Action(this, &codeIgniter::addPhotoScreen),
-      .addManicureAnimScreen = rt::Action(this, &codeIgniter::addManicureAnimScreen),
-      .addMiniGameScreen = rt::Action(this, &codeIgniter::addMiniGameScreen),
-      .addDecorationScreen = rt::Action(this, &codeIgniter::addDecorationScreen),
-      .addMemoryGame = rt::Action(this, &codeIgniter::addMemoryGame),
-      .addCatcherGame = rt::Action(this, &codeIgniter::addCatcherGame),
-      .destroyParent = rt::Action(this, &codeIgniter::destroyVillage),
-  });
-  addChild(myVillageScreen);
-  listenForPanels(*myVillageScreen, true, true);
+  bool made = addScreen(myVillageScreen, villageScreen::symbol,
+                        [this] {
+                          return villageScreen::create({
+                              .addSpaScreen = rt::Action(this, &codeIgniter::addSpaScreen),
+                              .addJacuzziScreen = rt::Action(this, &codeIgniter::addJacuzziScreen),
+                              .addPlayerSelectScreen = rt::Action(this, &codeIgniter::addPlayerSelect),
+                              .addCleanupScreen = rt::Action(this, &codeIgniter::addCleanupScreen),
+                              .addHairScreen = rt::Action(this, &codeIgniter::addHairScreen),
+                              .addDressupScreen = rt::Action(this, &codeIgniter::addDressupScreen),
+                              .addPhotoScreen = rt::Action(this, &codeIgniter::addPhotoScreen),
+                              .addManicureAnimScreen = rt::Action(this, &codeIgniter::addManicureAnimScreen),
+                              .addMiniGameScreen = rt::Action(this, &codeIgniter::addMiniGameScreen),
+                              .addDecorationScreen = rt::Action(this, &codeIgniter::addDecorationScreen),
+                              .addMemoryGame = rt::Action(this, &codeIgniter::addMemoryGame),
+                              .addCatcherGame = rt::Action(this, &codeIgniter::addCatcherGame),
+                              .destroyParent = rt::Action(this, &codeIgniter::destroyVillage),
+                          });
+                        },
+                        {.backToVillage = false});
+  if (!made) return;
   myVillageScreen->addEventListener(Symbol47_1562::showInterstitial,
                                     rt::Listener(this, &codeIgniter::onVillageInterstitial));
 }
 
 void codeIgniter::destroyVillage() {
   if (!myVillageScreen) return;
-  stopListening(*myVillageScreen);
   myVillageScreen->removeEventListener(Symbol47_1562::showInterstitial,
                                        rt::Listener(this, &codeIgniter::onVillageInterstitial));
-  removeChild(*myVillageScreen);
-  myVillageScreen.reset();
-  collectGarbage();
+  removeScreen(myVillageScreen, true);
 }
 
 void codeIgniter::onVillageInterstitial() {

@@ -43,4 +43,8 @@ Matrix Stage::screenMatrix() const {
   return {r, 0, 0, r, dx, dy};
 }
 
+Rect Stage::visibleArea() const {
+  return screenMatrix().inverted().apply(Rect{0, 0, double(screenW_), double(screenH_)});
+}
+
 }  // namespace rt

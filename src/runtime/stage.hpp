@@ -25,6 +25,9 @@ class Stage : public Container {
   void setScreenSize(int widthPx, int heightPx);
   double ratio() const;         // pixels per stage unit
   Matrix screenMatrix() const;  // stage units to screen pixels
+  // The part of the stage's plane that the device screen shows, in stage units: on a screen of another
+  // shape than the stage it reaches past the stage's edges.
+  Rect visibleArea() const;
 
   // Frames per second; 0 stops ticks (timers still run).
   double frameRate() const { return frameRate_; }

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -93,7 +94,8 @@ TEST(WindowTest, ShowsArtAndAnswersARealClick) {
 }
 
 // Before any art is read the window already shows the app's icon on its lavender, and the picture stays
-// while the program is busy, with nothing to answer the window's events.
+// while the program is busy, with nothing to answer the window's events. The window manager has the
+// icon too, whole.
 TEST(WindowTest, ShowsAFirstPictureAtOnce) {
   if (!onPath("Xvfb") || !onPath("import")) GTEST_SKIP() << "needs Xvfb and import";
   XServer x;
@@ -123,6 +125,19 @@ TEST(WindowTest, ShowsAFirstPictureAtOnce) {
     // The icon stands in the middle, in colours of its own.
     auto face = screenPixel(x.display(), folder / "shot.png", w / 2, h / 2);
     EXPECT_FALSE(near(face, lavender) || near(face, pink)) << fmt::format("{:06x}", face.value_or(0));
+    if (onPath("xprop")) {
+      // Only the property's first two numbers, read as plain cardinals: the icon's width and height.
+      std::string query = fmt::format(
+          "DISPLAY={} xprop -len 16 -notype -f _NET_WM_ICON 32c -name 'Brisella first picture test' "
+          "_NET_WM_ICON",
+          x.display());
+      std::FILE* out = ::popen(query.c_str(), "r");
+      ASSERT_NE(out, nullptr);
+      char start[128] = {};
+      std::size_t read = std::fread(start, 1, sizeof start - 1, out);
+      ::pclose(out);
+      EXPECT_NE(std::string(start, read).find("_NET_WM_ICON = 256, 256"), std::string::npos) << start;
+    }
   }
   SDL_Quit();
   ::unsetenv("DISPLAY");

@@ -84,7 +84,10 @@ class Driver {
     std::string error;
   };
   Aimed aimAt(std::string_view target);
-  void pointer(int what, rt::Point stagePoint);
+  enum PointerStep { Down, Move, Up };
+  void pointer(PointerStep what, rt::Point stagePoint);
+  // A finger down and up again a frame later at the same point.
+  void pressAndLift(rt::Point stagePoint);
   static nlohmann::json describe(rt::DisplayObject& object, bool withChildren);
   void monkeyStep();
   bool atHome() const;

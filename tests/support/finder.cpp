@@ -72,9 +72,7 @@ rt::DisplayObject* Finder::find(std::string_view path, std::string* why) const {
 }
 
 rt::Rect Finder::visibleArea() const {
-  rt::Stage& stage = runtime_.stage();
-  rt::Matrix back = stage.screenMatrix().inverted();
-  return back.apply(rt::Rect{0, 0, double(stage.fullScreenWidth()), double(stage.fullScreenHeight())});
+  return runtime_.stage().visibleArea();
 }
 
 rt::Point Finder::toScreen(rt::Point p) const {

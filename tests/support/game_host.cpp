@@ -51,22 +51,30 @@ bool confirmsQuittingTheApp(const rt::DisplayObject& object) {
   return false;
 }
 
-brisella::villageScreen* villageUp(rt::Stage& stage) {
+brisella::codeIgniter* controllerOn(rt::Stage& stage) {
   for (const auto& child : stage.children()) {
     auto* document = dynamic_cast<brisella::DocumentClass*>(child.get());
-    if (document && document->myCodeIgniter) return document->myCodeIgniter->village();
+    if (document && document->myCodeIgniter) return document->myCodeIgniter.get();
   }
   return nullptr;
 }
 
-// The two screens that no house leads to are reached from the village.
+// The two screens that no house leads to are reached from the village at rest, as a house leads away:
+// the controller makes the next screen, then removes the village.
 Driver::Result openFromVillage(rt::Stage& stage, std::string_view screen) {
-  auto* village = villageUp(stage);
-  if (!village || brisella::Repository::GAME_STATE != "villageScreen")
-    return Driver::Result::fail("open works from the village");
-  rt::DeliveryScope scope;  // the village removes itself on the way
-  if (!village->leaveForUnreachable(screen))
-    return Driver::Result::fail("the village cannot open " + std::string(screen) + " now");
+  using brisella::codeIgniter, brisella::Repository;
+  auto* controller = controllerOn(stage);
+  bool atRest = controller && controller->village() && Repository::GAME_STATE == "villageScreen" &&
+                !Repository::isSelected && !Repository::panelIsOpen;
+  if (!atRest) return Driver::Result::fail("open works from the village at rest");
+  void (codeIgniter::*creator)() = screen == "hair"   ? &codeIgniter::addHairScreen
+                                   : screen == "quiz" ? &codeIgniter::addMiniGameScreen
+                                                      : nullptr;
+  if (!creator) return Driver::Result::fail("the village cannot open " + std::string(screen));
+  rt::DeliveryScope scope;  // what the village leaves behind goes once this step is over
+  controller->village()->destroyVillage();
+  (controller->*creator)();
+  controller->destroyVillage();
   return {};
 }
 

@@ -199,18 +199,11 @@ void Interstitial::pressedPicture() {
 
 void Interstitial::close() {
   if (!laidOut_) return;
-  auto& engine = Z_Animator::main();
-  engine.add(*overlay, overlayCloseMs, {{"alpha", 0.0}});
-  vesk::AnimationOptions options;
-  options.endFunction = rt::Action(*this, [this] {
-    auto keep = self();
-    if (parent()) parent()->removeChild(*this);
+  closeView(*this, *overlay, *container, {overlayCloseMs, closeMs, {width_ / 2, height_ / 2}}, [this] {
     rt::log("#CrossPromotion# Closing interstitial <:");
     active_ = false;
     dispatch(CrossPromotion::EVENT_CLOSE);
   });
-  engine.add(*container, closeMs, {{"scaleX", 0.0}, {"scaleY", 0.0}, {"x", width_ / 2}, {"y", height_ / 2}},
-             std::move(options));
 }
 
 // Shows the next valid picture after `position` in the open card, once, after a wait.

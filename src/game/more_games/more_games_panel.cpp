@@ -193,19 +193,11 @@ bool MoreGames::showMoreGames(rt::Container& parent) {
 
 void MoreGames::close() {
   if (banner) banner->active = false;
-  auto& engine = Z_Animator::main();
-  engine.add(*overlay, overlayCloseMs, {{"alpha", 0.0}});
-  vesk::AnimationOptions options;
-  options.endFunction = rt::Action(*this, [this] {
-    auto keep = self();
-    if (parent()) parent()->removeChild(*this);
+  closeView(*this, *overlay, *container, {overlayCloseMs, closeMs, {gameWidth / 2, gameHeight / 2}}, [this] {
     active_ = false;
     rt::log("#CrossPromotion# More Games Closed <:");
     dispatch(CrossPromotion::EVENT_CLOSE);
   });
-  engine.add(*container, closeMs,
-             {{"scaleX", 0.0}, {"scaleY", 0.0}, {"x", gameWidth / 2}, {"y", gameHeight / 2}},
-             std::move(options));
 }
 
 void MoreGames::destroy() {

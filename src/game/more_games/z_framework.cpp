@@ -31,4 +31,18 @@ Z_AnimationPtr Z_Animator::add(rt::DisplayObject& target, double durationMs, ves
   return tween;
 }
 
+void closeView(Z_CoreClip& view, rt::DisplayObject& overlay, rt::DisplayObject& card, const ViewClosing& how,
+               std::function<void()> closed) {
+  auto& engine = Z_Animator::main();
+  engine.add(overlay, how.overlayMs, {{"alpha", 0.0}});
+  vesk::AnimationOptions options;
+  options.endFunction = rt::Action(view, [&view, closed = std::move(closed)] {
+    auto keep = view.self();  // its parent may hold the last owner
+    if (view.parent()) view.parent()->removeChild(view);
+    closed();
+  });
+  engine.add(card, how.shrinkMs, {{"scaleX", 0.0}, {"scaleY", 0.0}, {"x", how.centre.x}, {"y", how.centre.y}},
+             std::move(options));
+}
+
 }  // namespace brisella::more_games

@@ -4,6 +4,7 @@
 // game's: the module's tween engine is a second engine beside the framework's, with its own list and
 // its own frame loop, and its clips form a listener family of their own.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,5 +49,14 @@ class Z_Animator : public vesk::Animator {
                         vesk::AnimationOptions options = {});
   std::string toString() const { return "[object Z_Animator]"; }
 };
+
+// How the module's full-screen views close: the dimming overlay fades, the card shrinks into `centre`,
+// and once it has shrunk the view leaves its parent and `closed` runs.
+struct ViewClosing {
+  double overlayMs = 0, shrinkMs = 0;
+  rt::Point centre;
+};
+void closeView(Z_CoreClip& view, rt::DisplayObject& overlay, rt::DisplayObject& card, const ViewClosing& how,
+               std::function<void()> closed);
 
 }  // namespace brisella::more_games

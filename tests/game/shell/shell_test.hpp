@@ -2,6 +2,7 @@
 // The base of the shell's tests: the whole game on a simulated phone, where an error that escapes a
 // handler fails the test, with a way to the controller and to what lies on the stage.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,12 @@ class ShellTest : public ::testing::Test {
   codeIgniter& controller() { return *document().myCodeIgniter; }
   void back() { driver().key("back"); }
   void wait(double ms) { driver().wait(ms); }
+
+  // How many times the sound has started.
+  int plays(std::string_view sound) const {
+    const auto& played = host.phone.audio.played;
+    return static_cast<int>(std::count(played.begin(), played.end(), sound));
+  }
 
   // How many clips of the symbol lie anywhere below the container.
   static int count(const rt::Container& in, std::string_view symbol) {

@@ -6,6 +6,7 @@
 #include "game/com/data/repository.hpp"
 #include "game/com/sounds/fx_sound.hpp"
 #include "game/com/utils/custom_slider_horizontal.hpp"
+#include "game/com/utils/dialog_backdrop.hpp"
 #include "game/com/utils/public_methods.hpp"
 #include "game/com/utils/tapped_button.hpp"
 #include "game/igniter_statics.hpp"
@@ -62,6 +63,7 @@ void decorationScreen::onJoinStage() {
   removeEventListener(rt::events::addedToStage, rt::Listener(this, &decorationScreen::onJoinStage));
   part("transitionAnim").gotoAndPlay("fadeOut");
   part("confirmPannel").setVisible(false);
+  takeEveryTap(part("confirmPannel"));
   slider().centralDifference = stripCentralDifference;
   hideAllParts();
   for (std::string_view name : firstParts) tiara().require<rt::Clip>(name).setVisible(true);

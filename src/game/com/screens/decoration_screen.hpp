@@ -46,7 +46,7 @@ class decorationScreen : public rt::Clip {
   void activateTiara();
   void activateDone();
 
-  // For the tests: the saved-picture notice while it is on the screen.
+  // The saved-picture notice while it is on the screen; the next picture leaves it out.
   rt::Clip* notice() const;
 
  private:

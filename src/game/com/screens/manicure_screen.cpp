@@ -1,6 +1,7 @@
 #include "game/com/screens/manicure_screen.hpp"
 
 #include "game/com/data/repository.hpp"
+#include "game/com/utils/dialog_backdrop.hpp"
 #include "game/igniter_statics.hpp"
 #include "runtime/runtime.hpp"
 
@@ -36,7 +37,7 @@ void manicureScreen::onMoreGames() {
 // The question lies directly above the menu.
 void manicureScreen::backClicked() {
   if (quitDialog_ || leaving_) return;
-  quitDialog_ = rt::Runtime::current().library().create(quitDialogSymbol);
+  quitDialog_ = createDialog(quitDialogSymbol);
   addChildAt(quitDialog_, getChildIndex(piece("menuBtn")) + 1);
   using rt::events::tap;
   quitDialog_->require<rt::Clip>("yesBtn").addEventListener(tap, rt::Listener(this, &manicureScreen::onYes));

@@ -33,9 +33,6 @@ class manicureScreen : public manicureEngine {
   // and otherwise asks whether to leave.
   void backKey();
 
-  // What is up, for the tests.
-  rt::Clip* quitDialog() const { return quitDialog_.get(); }
-
  private:
   void onJoinStage(rt::Event& event);
   void onMoreGames();

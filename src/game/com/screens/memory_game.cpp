@@ -8,6 +8,7 @@
 #include "game/com/data/repository.hpp"
 #include "game/com/particle_effect/star_burst.hpp"
 #include "game/com/sounds/fx_sound.hpp"
+#include "game/com/utils/dialog_backdrop.hpp"
 #include "game/com/utils/item_award.hpp"
 #include "game/com/utils/track_manager.hpp"
 #include "game/igniter_statics.hpp"
@@ -69,6 +70,7 @@ void memoryGame::onJoinStage() {
   piece("transitionAnim").gotoAndPlay("fadeOut");
   piece("myConfirmScreen").setVisible(false);
   piece("myWinPanel").setVisible(false);
+  for (const char* dialog : {"myConfirmScreen", "myWinPanel", "tutorial"}) takeEveryTap(piece(dialog));
   showTutorial();
   piece("moreGamesBtn").addEventListener(rt::events::tap, rt::Listener(this, &memoryGame::onMoreGames));
   backButton().addEventListener(rt::events::tap, rt::Listener(this, &memoryGame::backClicked));

@@ -7,6 +7,7 @@
 #include "game/com/data/repository.hpp"
 #include "game/com/pers/create_pers.hpp"
 #include "game/com/sounds/fx_sound.hpp"
+#include "game/com/utils/dialog_backdrop.hpp"
 #include "game/com/utils/subscribe.hpp"
 #include "game/com/utils/tapped_button.hpp"
 #include "game/com/utils/track_manager.hpp"
@@ -73,6 +74,8 @@ void photoScreen::onJoinStage(rt::Event& /*event*/) {
   border.setMouseEnabled(false);
   border.setMouseChildren(false);
   piece("confirmPannel").setVisible(false);
+  takeEveryTap(piece("confirmPannel"));
+  takeEveryTap(piece("tutorialScreen"));
   dress();
   for (int n = 1; n <= 3; ++n) bob(pers(n), pers(n).y());
   listen(true);
@@ -171,7 +174,7 @@ void photoScreen::backClicked() {
   if (leaving_ || quitDialog_) return;
   Repository::GAME_STATE = "quitScreen";
   IgniterStatics::hideBanner();
-  quitDialog_ = rt::Runtime::current().library().create(quitDialogSymbol);
+  quitDialog_ = createDialog(quitDialogSymbol);
   raise(*quitDialog_);
   quitDialog_->addEventListener(rt::events::tap, rt::Listener(this, &photoScreen::onQuitTap));
 }

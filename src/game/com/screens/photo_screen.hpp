@@ -41,8 +41,7 @@ class photoScreen : public rt::Clip {
   // Asks whether to leave, from the menu's back button or the device back key.
   void backClicked();
 
-  // What is up, for the tests.
-  rt::Clip* quitDialog() const { return quitDialog_.get(); }
+  // The saved-picture notice while it shows; the next picture leaves it out.
   rt::Clip* notice() const { return notice_.lock().get(); }
 
  private:

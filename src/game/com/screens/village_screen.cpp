@@ -9,6 +9,7 @@
 #include "game/com/data/repository.hpp"
 #include "game/com/pers/create_pers.hpp"
 #include "game/com/sounds/fx_sound.hpp"
+#include "game/com/utils/dialog_backdrop.hpp"
 #include "game/com/utils/subscribe.hpp"
 #include "game/com/utils/tapped_button.hpp"
 #include "game/com/utils/trailer.hpp"
@@ -200,9 +201,6 @@ void villageScreen::destroyVillage() {
 void villageScreen::onTap(rt::Event& event) {
   auto* tap = event.as<rt::PointerEvent>();
   if (!tap || std::abs(pointerX(tap->stagePoint) - myX) > tapTolerance) return;
-  // On a screen wider than the quit dialog's backdrop the houses beside it still show; while the
-  // dialog asks, none of them may start a leave that would leave the dialog behind.
-  if (Repository::GAME_STATE != "villageScreen") return;
   std::string label = myPath().currentFrameLabel();
   for (std::string_view house : walkHouses) {
     if (!tappedButton(event, buttonOf(house))) continue;
@@ -324,24 +322,13 @@ void villageScreen::leave(const rt::Action& creator) {
   Repository::isSelected = false;
 }
 
-bool villageScreen::leaveForUnreachable(std::string_view screen) {
-  Creator creator = screen == "hair"   ? &Callbacks::addHairScreen
-                    : screen == "quiz" ? &Callbacks::addMiniGameScreen
-                                       : nullptr;
-  if (!creator || leaving_) return false;
-  leaving_ = true;
-  destroyVillage();
-  leave(callbacks_.*creator);
-  return true;
-}
-
 // The mini-game chooser: above the panorama and the menu, below the flare and the cover.
 
 void villageScreen::openPannel() {
   if (myPannel_) return;
   Repository::isSelected = false;
   IgniterStatics::hideBanner();
-  myPannel_ = rt::Runtime::current().library().create(pannelSymbol);
+  myPannel_ = createDialog(pannelSymbol);
   addChildAt(myPannel_, std::max(0, getChildIndex(transitionAnim()) - 1));
   Repository::panelIsOpen = true;
   connectPannel(true);

@@ -60,15 +60,6 @@ class villageScreen : public rt::Clip {
   // The frame of a label in the clip; when several labels share the name the last wins; -1 when none.
   static int getFrameByLabel(const rt::Clip& clip, std::string_view label);
 
-  // Leaves at once for one of the two screens that no house leads to, "hair" (the hair-care screen) or
-  // "quiz", as a house would; for the test driver. False for any other name, or while the village is
-  // already on its way out.
-  bool leaveForUnreachable(std::string_view screen);
-
-  // For the tests: the chooser panel while it shows, and the walk's sparkle trail while it is there.
-  rt::Clip* pannel() const { return myPannel_.get(); }
-  Trailer* trail() const { return myTrail_.get(); }
-
  private:
   // Arrival.
   void onJoinStage();

@@ -1,4 +1,5 @@
 #include "game/com/utils/item_award.hpp"
+#include "game/com/utils/dialog_backdrop.hpp"
 
 #include <algorithm>
 
@@ -111,7 +112,7 @@ void ItemAward::openPanel() {
   auto item = prizeItem(Repository::symbolName, Repository::myElement);
   prize_ = setFilter(*item);
   IgniterStatics::hideBanner();
-  myBg = art().create(backdropSymbol);
+  myBg = createDialog(backdropSymbol);
   myPopup = art().create(popupSymbol);
   myPopup->setPosition(popupX, popupY);
   fitPrize(*prize_, prizeSide);

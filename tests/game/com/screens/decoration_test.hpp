@@ -81,10 +81,6 @@ class DecorationTest : public ShellTest {
     auto* clip = dynamic_cast<const rt::Clip*>(&object);
     return clip ? clip->symbolName() : "";
   }
-  int plays(const std::string& sound) const {
-    const auto& played = host.phone.audio.played;
-    return static_cast<int>(std::count(played.begin(), played.end(), sound));
-  }
   const std::vector<sim::SimGallery::Picture>& pictures() const { return host.phone.photos.pictures; }
 };
 

@@ -89,10 +89,6 @@ class DressupTest : public ShellTest {
     wait(100);
     return tapped;
   }
-  int plays(const std::string& sound) const {
-    const auto& played = host.phone.audio.played;
-    return static_cast<int>(std::count(played.begin(), played.end(), sound));
-  }
   int voices() const {
     const auto& played = host.phone.audio.played;
     return static_cast<int>(std::count_if(played.begin(), played.end(), [](const std::string& name) {

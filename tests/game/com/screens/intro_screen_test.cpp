@@ -26,10 +26,6 @@ class TitleScreenTest : public ShellTest {
   rt::Clip& piece(const std::string& name) { return title().require<rt::Clip>(name); }
   bool tap(const std::string& target) { return driver().tap(target).ok; }
   int bannerRequests() const { return DocumentStatics::myAds->bannerRequests(); }
-  int plays(const std::string& sound) const {
-    const auto& played = host.phone.audio.played;
-    return static_cast<int>(std::count(played.begin(), played.end(), sound));
-  }
   // The device channel of the sound's latest play.
   const sim::SimSound::Channel* channelOf(const std::string& sound) const {
     const sim::SimSound::Channel* found = nullptr;

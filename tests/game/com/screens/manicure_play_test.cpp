@@ -90,12 +90,12 @@ TEST_F(ManicurePlayTest, LeavingAsksThenGoesToTheVillage) {
   enter();
   choose("tips", "tips1");
   tap("menuBtn/backBtn");
-  ASSERT_NE(screen()->quitDialog(), nullptr);
-  EXPECT_EQ(screen()->getChildIndex(*screen()->quitDialog()), screen()->getChildIndex(piece("menuBtn")) + 1);
+  ASSERT_NE(quitDialog(), nullptr);
+  EXPECT_EQ(screen()->getChildIndex(*quitDialog()), screen()->getChildIndex(piece("menuBtn")) + 1);
   screen()->backClicked();
   EXPECT_EQ(count(*screen(), manicureScreen::quitDialogSymbol), 1);
   tap("confirmQuitScreenManicure/noBtn");
-  EXPECT_EQ(screen()->quitDialog(), nullptr);
+  EXPECT_EQ(quitDialog(), nullptr);
   EXPECT_EQ(Repository::GAME_STATE, "manicureScreen");
   EXPECT_EQ(screen()->currentStrip()->symbolName(), "tipsSlider");
   EXPECT_TRUE(nail(1).require<rt::Clip>("tips1").visible());

@@ -118,11 +118,11 @@ TEST_F(ManicureTest, TheBackKey) {
   closeUp(2);
   back();
   EXPECT_EQ(screen()->manicureState, "game");
-  EXPECT_EQ(screen()->quitDialog(), nullptr);
+  EXPECT_EQ(quitDialog(), nullptr);
   back();
-  ASSERT_NE(screen()->quitDialog(), nullptr);
+  ASSERT_NE(quitDialog(), nullptr);
   back();
-  EXPECT_EQ(screen()->quitDialog(), nullptr);
+  EXPECT_EQ(quitDialog(), nullptr);
   EXPECT_NE(screen(), nullptr);
 }
 

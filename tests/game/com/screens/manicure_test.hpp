@@ -45,6 +45,11 @@ class ManicureTest : public ShellTest {
   }
   manicureScreen* screen() { return dynamic_cast<manicureScreen*>(driver().finder().find("manicureScreen")); }
   rt::Clip& piece(const std::string& name) { return screen()->require<rt::Clip>(name); }
+  // The leave question while it asks.
+  rt::Clip* quitDialog() {
+    return dynamic_cast<rt::Clip*>(
+        driver().finder().find(std::string("manicureScreen/") + manicureScreen::quitDialogSymbol));
+  }
   rt::Clip& nail(int n) { return piece("nail" + std::to_string(n)); }
   rt::Clip& hand(int n) { return piece("pers" + std::to_string(n)); }
   bool shown(const std::string& name) { return piece(name).shown(); }
@@ -77,10 +82,6 @@ class ManicureTest : public ShellTest {
     if (!canvas) return 0;
     rt::Point at = canvas->globalToLocal(stagePoint);
     return canvas->bitmapData()->getPixel32(static_cast<int>(at.x), static_cast<int>(at.y)) & 0xffffff;
-  }
-  int plays(const std::string& sound) const {
-    const auto& played = host.phone.audio.played;
-    return static_cast<int>(std::count(played.begin(), played.end(), sound));
   }
   std::size_t pictures() const { return host.phone.photos.pictures.size(); }
 };

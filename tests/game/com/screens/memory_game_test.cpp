@@ -115,8 +115,7 @@ TEST_F(MemoryTest, ALoneCardTurnsBackAndTwoUnlikeCardsHoldEveryTapForHalfASecond
   for (const auto& card : cards) EXPECT_EQ(card.clip->currentFrame(), memoryGame::faceDown);
   tapCard(c);
   EXPECT_EQ(cards[c].clip->currentFrame(), memoryGame::faceUp) << "and afterwards they do again";
-  EXPECT_EQ(std::count(host.phone.audio.played.begin(), host.phone.audio.played.end(), "flipCardMp3"), 5)
-      << "a card turns with a sound, one held back does not";
+  EXPECT_EQ(plays("flipCardMp3"), 5) << "a card turns with a sound, one held back does not";
 }
 
 // A pair stays out of play while a mismatch turns the others back; the count and the bar move once per
@@ -133,7 +132,7 @@ TEST_F(MemoryTest, APairCountsOnceMovesTheBarAndLeavesPlay) {
   tapCard(found[0].first);
   tapCard(found[0].second);
   EXPECT_EQ(counter.text(), "1/3");
-  EXPECT_EQ(std::count(host.phone.audio.played.begin(), host.phone.audio.played.end(), "okMp3"), 2);
+  EXPECT_EQ(plays("okMp3"), 2);
   // Two unlike cards at once, while the pair still waits to shrink.
   tapCard(found[1].first);
   tapCard(found[2].first);

@@ -179,7 +179,7 @@ TEST_F(PhotoTest, PanelsOpenOverTheNoticeAndUnderTheCurtain) {
   EXPECT_EQ(screen()->getChildAt(top)->name(), "transitionAnim");
   EXPECT_GT(screen()->getChildIndex(piece("confirmPannel")), screen()->getChildIndex(*screen()->notice()));
   back();
-  EXPECT_EQ(screen()->getChildIndex(*screen()->quitDialog()), screen()->numChildren() - 2);
+  EXPECT_EQ(screen()->getChildIndex(*quitDialog()), screen()->numChildren() - 2);
 }
 
 // Lips painted by a finger in the make-up studio are on the fairy when the photo studio opens, and in

@@ -251,13 +251,13 @@ TEST_F(PhotoTest, TheBackgroundButtonGoesRoundEveryBackground) {
 TEST_F(PhotoTest, BackAsksBeforeTheStudioCloses) {
   enter();
   back();
-  ASSERT_NE(screen()->quitDialog(), nullptr);
+  ASSERT_NE(quitDialog(), nullptr);
   EXPECT_EQ(Repository::GAME_STATE, "quitScreen");
   int before = banners();
   back();
   EXPECT_EQ(count(*screen(), "confirmQuitScreen"), 1);
   tap("confirmQuitScreen/noBtn");
-  EXPECT_EQ(screen()->quitDialog(), nullptr);
+  EXPECT_EQ(quitDialog(), nullptr);
   EXPECT_EQ(Repository::GAME_STATE, "photoScreen");
   EXPECT_EQ(banners(), before + 1);
 

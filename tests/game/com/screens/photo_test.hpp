@@ -30,6 +30,10 @@ class PhotoTest : public ShellTest {
   }
   photoScreen* screen() { return dynamic_cast<photoScreen*>(driver().finder().find("photoScreen")); }
   rt::Clip& piece(const std::string& name) { return screen()->require<rt::Clip>(name); }
+  // The leave question while it asks.
+  rt::Clip* quitDialog() {
+    return dynamic_cast<rt::Clip*>(driver().finder().find("photoScreen/confirmQuitScreen"));
+  }
   rt::Container& holder() { return screen()->require<rt::Container>("stickerHolder"); }
   rt::Clip& pers(int n) { return holder().require<rt::Clip>("pers" + std::to_string(n)); }
   rt::Clip& doll(int n) { return pers(n).require<rt::Clip>("doll"); }
@@ -55,10 +59,6 @@ class PhotoTest : public ShellTest {
       wait(sim::Driver::frameMs);
     }
     if (!hold) driver().release();
-  }
-  int plays(const std::string& sound) const {
-    const auto& played = host.phone.audio.played;
-    return static_cast<int>(std::count(played.begin(), played.end(), sound));
   }
   int stickers() {
     int count = 0;

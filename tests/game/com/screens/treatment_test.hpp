@@ -180,10 +180,6 @@ class TreatmentTest : public ShellTest {
     wait(frame);
   }
 
-  int plays(const std::string& sound) const {
-    const auto& played = host.phone.audio.played;
-    return static_cast<int>(std::count(played.begin(), played.end(), sound));
-  }
   bool playingNow(const std::string& sound) const {
     auto now = host.phone.audio.playingNow();
     return std::find(now.begin(), now.end(), sound) != now.end();

@@ -34,6 +34,19 @@ class VillageTest : public ShellTest {
   rt::Clip& path() { return panorama().require<rt::Clip>("myPath"); }
   rt::Clip& walker() { return path().require<rt::Clip>("myPers"); }
   double startDelayMs() { return part("transitionAnim").totalFrames() * villageScreen::msPerCoverFrame; }
+  // The chooser while it shows, and the walk's sparkle trail while it lies in the panorama.
+  rt::Clip* pannel() {
+    for (const auto& child : village().children()) {
+      auto* clip = dynamic_cast<rt::Clip*>(child.get());
+      if (clip && clip->symbolName() == villageScreen::pannelSymbol) return clip;
+    }
+    return nullptr;
+  }
+  Trailer* trail() {
+    for (const auto& child : panorama().children())
+      if (auto* found = dynamic_cast<Trailer*>(child.get())) return found;
+    return nullptr;
+  }
   // Past the start delay and, on the first visit of a run, past the sweep across the panorama.
   void waitForInput() { wait(startDelayMs() + villageScreen::tutorialSeconds * 1000 + 100); }
 
@@ -51,10 +64,6 @@ class VillageTest : public ShellTest {
   void lookAt(const std::string& house) {
     double x = 360 - panorama().require<rt::Clip>(house).x();
     panorama().setX(std::clamp(x, villageScreen::panoramaLeftmost, villageScreen::panoramaRightmost));
-  }
-  int plays(const std::string& sound) const {
-    const auto& played = host.phone.audio.played;
-    return static_cast<int>(std::count(played.begin(), played.end(), sound));
   }
   int bannerRequests() const { return DocumentStatics::myAds->bannerRequests(); }
 
@@ -108,7 +117,7 @@ TEST_F(VillageTest, TheFirstVisitSweepsAcrossBeforeItTakesTapsAndLaterVisitsStar
   ASSERT_TRUE(tap("playerSelectBtn"));
   EXPECT_EQ(Repository::SCREEN_TYPE, "playerSelect");
   EXPECT_EQ(Repository::myHouse, "playerSelect");
-  EXPECT_EQ(village().trail(), nullptr) << "no walk";
+  EXPECT_EQ(trail(), nullptr) << "no walk";
   EXPECT_EQ(plays(houseSound), 1);
   wait(villageScreen::leaveAfterArrivalMs + frameMs);
   ASSERT_EQ(controller().village(), nullptr) << "the character select has come";
@@ -211,24 +220,24 @@ TEST_F(VillageTest, AWalkToTheDressupHouseArrivesThereAndTheStudioFollows) {
   ASSERT_TRUE(tap("dressupBtn"));
   EXPECT_TRUE(Repository::isSelected);
   EXPECT_EQ(Repository::SCREEN_TYPE, "dressup");
-  ASSERT_NE(village().trail(), nullptr);
+  ASSERT_NE(trail(), nullptr);
   // Beneath the path clip and the drawing just under it.
-  EXPECT_EQ(panorama().getChildIndex(*village().trail()), panorama().getChildIndex(path()) - 2);
+  EXPECT_EQ(panorama().getChildIndex(*trail()), panorama().getChildIndex(path()) - 2);
   back();
   EXPECT_EQ(controller().quitDialog(), nullptr) << "the back key waits while she walks";
   wait(walkMs / 2);
-  EXPECT_FALSE(village().trail()->particleArray().empty());
+  EXPECT_FALSE(trail()->particleArray().empty());
   EXPECT_GT(path().currentFrame(), 1);
   EXPECT_LT(path().currentFrame(), 163);
   ASSERT_TRUE(waitForArrival());
   EXPECT_EQ(path().currentFrame(), villageScreen::getFrameByLabel(path(), "dressupBtn"));
   EXPECT_EQ(Repository::myHouse, "dressup");
-  std::size_t sparkles = village().trail()->particleArray().size();
+  std::size_t sparkles = trail()->particleArray().size();
   wait(villageScreen::coverAfterArrivalMs);
-  EXPECT_LE(village().trail()->particleArray().size(), sparkles) << "the trail makes no more";
+  EXPECT_LE(trail()->particleArray().size(), sparkles) << "the trail makes no more";
   EXPECT_EQ(part("transitionAnim").currentLabel(), "fadeIn");
   wait(villageScreen::trailAfterCoverMs);
-  EXPECT_EQ(village().trail(), nullptr);
+  EXPECT_EQ(trail(), nullptr);
   int collected = controller().garbageRequests();
   wait(villageScreen::leaveAfterArrivalMs - villageScreen::coverAfterArrivalMs -
        villageScreen::trailAfterCoverMs);
@@ -289,21 +298,21 @@ TEST_F(VillageTest, TheMiniGameHouseOpensTheChooserWhichKeepsTheBannerHiddenUnti
   ASSERT_TRUE(tap("miniGameBtn"));
   EXPECT_GT(walker().require<rt::Clip>("pers").scaleX(), 0) << "forwards from the start";
   ASSERT_TRUE(waitForArrival());
-  ASSERT_NE(village().pannel(), nullptr);
+  ASSERT_NE(pannel(), nullptr);
   EXPECT_TRUE(Repository::panelIsOpen);
   EXPECT_FALSE(Repository::isSelected);
-  EXPECT_EQ(village().getChildIndex(*village().pannel()), village().getChildIndex(part("blitzEfect")) - 1)
+  EXPECT_EQ(village().getChildIndex(*pannel()), village().getChildIndex(part("blitzEfect")) - 1)
       << "below the flare and the cover";
   EXPECT_FALSE(tap("photoBtn")) << "the chooser keeps the village from the finger";
   EXPECT_EQ(bannerRequests(), banners);
 
   ASSERT_TRUE(tap("closeBtn"));
-  EXPECT_EQ(village().pannel(), nullptr);
+  EXPECT_EQ(pannel(), nullptr);
   EXPECT_FALSE(Repository::panelIsOpen);
   EXPECT_EQ(bannerRequests(), banners + 1);
   int sounds = plays(houseSound);
   ASSERT_TRUE(tap("miniGameBtn"));
-  ASSERT_NE(village().pannel(), nullptr) << "open again at once";
+  ASSERT_NE(pannel(), nullptr) << "open again at once";
   EXPECT_EQ(plays(houseSound), sounds);
 
   // Quitting with the chooser open: "no" leaves the banner hidden, "yes" goes to the title screen.
@@ -326,13 +335,13 @@ TEST_F(VillageTest, AGameChosenInTheChooserStartsOnceAndTheChooserAnswersNothing
     makeOwnVillage();
     lookAt("miniGameBtn");
     ASSERT_TRUE(tap("miniGameBtn"));
-    ASSERT_NE(village().pannel(), nullptr);
+    ASSERT_NE(pannel(), nullptr);
     ASSERT_TRUE(tap(game));
     back();
     EXPECT_EQ(controller().quitDialog(), nullptr) << "the back key waits while the village leaves";
     tap("closeBtn");
     tap(std::string(game) == "memoryGameBtn" ? "zumboGameBtn" : "memoryGameBtn");
-    ASSERT_NE(village().pannel(), nullptr) << "it stays under the cover";
+    ASSERT_NE(pannel(), nullptr) << "it stays under the cover";
     wait(villageScreen::coverAfterArrivalMs + frameMs);
     EXPECT_EQ(part("transitionAnim").currentLabel(), "fadeIn");
     wait(villageScreen::leaveAfterArrivalMs - villageScreen::coverAfterArrivalMs);
@@ -341,17 +350,19 @@ TEST_F(VillageTest, AGameChosenInTheChooserStartsOnceAndTheChooserAnswersNothing
   }
 }
 
-TEST_F(VillageTest, TheDriverOpensTheTwoScreensThatNoHouseLeadsTo) {
+TEST_F(VillageTest, TheDriverOpensTheTwoScreensThatNoHouseLeadsToFromTheVillageOnly) {
   EXPECT_FALSE(driver().open("spa").ok);
-  villageScreen* first = &village();
   ASSERT_TRUE(driver().open("hair").ok);
   wait(frameMs);
-  EXPECT_NE(controller().village(), first) << "the hair screen's stand-in brings a new village";
-  for (const char* screen : {"hair", "quiz"}) {
-    makeOwnVillage();
-    ASSERT_TRUE(village().leaveForUnreachable(screen));
-    EXPECT_EQ(calls, leftFor(std::string(screen) == "hair" ? "addHairScreen" : "addMiniGameScreen"));
-  }
+  EXPECT_EQ(controller().village(), nullptr);
+  EXPECT_EQ(Repository::GAME_STATE, "hairScreen");
+  EXPECT_FALSE(driver().open("quiz").ok) << "only from the village";
+  controller().destroyHairScreen();
+  controller().addVillage();
+  waitForInput();
+  ASSERT_TRUE(driver().open("quiz").ok);
+  EXPECT_EQ(controller().village(), nullptr);
+  EXPECT_NE(controller().quiz(), nullptr);
 }
 
 // A drag follows the finger only toward places inside the panorama's ends, and any release ends it,
