@@ -236,6 +236,11 @@ TEST_F(PromotionTest, ThePanelsDraggedGridPutsInstalledGamesLastAndTracksEveryTa
   ASSERT_TRUE(driver().tap("bannerStrip").ok);
   EXPECT_EQ(host->phone.opened, std::vector<std::string>{"https://example.com/b1"});
 
+  // The close button keeps a fingertip's size however far the panel is scaled down to fit.
+  constexpr double fingertip = 80;
+  auto close = driver().get("moreGamesPanel/closeBtn").data["bounds"];
+  EXPECT_GE(close[2].get<double>(), fingertip);
+  EXPECT_GE(close[3].get<double>(), fingertip);
   ASSERT_TRUE(driver().tap("moreGamesPanel/closeBtn").ok);
   driver().wait(brisella::more_games::MoreGames::closeMs + 50);
   EXPECT_FALSE(Repository::showMG);

@@ -73,6 +73,13 @@ MOTIFS = {
     <path d="M-14 22 C-14 12 14 12 14 22 C14 30 6 34 0 34 C-6 34 -14 30 -14 22 Z" fill="#5a3040" stroke="#3a2230" stroke-width="3"/>
     <path d="M-16 44 C-8 52 8 52 16 44" stroke="#8a5430" stroke-width="5" fill="none"/>
     <path d="M-8 50 C-8 68 8 68 8 50" fill="#ff8fa8" stroke="#d8566e" stroke-width="4"/>
+    <path d="M-22 -44 C-18 -52 -8 -54 -2 -50" stroke="#fff6e8" stroke-width="5" fill="none" opacity=".8"/>
+    <g transform="translate(-30 -70) rotate(-18)">
+      <path d="M0 0 L-30 -16 Q-36 0 -30 16 Z" fill="url(#rose)" stroke="#b8326f" stroke-width="4"/>
+      <path d="M0 0 L30 -16 Q36 0 30 16 Z" fill="url(#rose)" stroke="#b8326f" stroke-width="4"/>
+      <circle r="8" fill="url(#gold)" stroke="#b8791c" stroke-width="3"/>
+      <path d="M-24 -8 L-10 -3 M24 -8 L10 -3" stroke="#ffd0e4" stroke-width="3" fill="none"/>
+    </g>
   </g>""",
     "flower": """
   <g class="ink">
@@ -95,20 +102,36 @@ MOTIFS = {
   </g>""",
     "fish": """
   <g class="ink">
-    <ellipse cx="0" cy="96" rx="64" ry="10" fill="#4a2a5c" opacity=".15"/>
+    <path d="M-100 100 C-64 76 64 76 100 100 Z" fill="url(#tan)" stroke="#d09050" stroke-width="4"/>
+    <path d="M-74 98 C-88 72 -62 58 -76 30 C-60 46 -50 66 -60 96 Z" fill="url(#leaf)" stroke="#3a8a4c" stroke-width="4"/>
+    <path d="M-62 96 C-56 80 -44 74 -48 58 C-38 70 -40 84 -50 96 Z" fill="url(#leaf)" stroke="#3a8a4c" stroke-width="3"/>
+    <path d="M78 98 C90 74 70 60 84 38 C94 58 96 76 88 98 Z" fill="url(#leaf)" stroke="#3a8a4c" stroke-width="4"/>
+    <path d="M40 78 L44 86 L53 87 L46 92 L48 101 L40 96 L32 101 L34 92 L27 87 L36 86 Z" fill="url(#clay)" stroke="#a84a26" stroke-width="3"/>
     <path d="M46 6 C76 -30 96 -36 98 -26 C92 -4 92 16 98 38 C96 48 76 42 46 6 Z" fill="url(#violet)" stroke="#6a3ab8" stroke-width="6"/>
+    <path d="M60 4 L90 -22 M62 6 L92 8 M60 8 L90 34" stroke="#efe4ff" stroke-width="4" fill="none" opacity=".8"/>
+    <path d="M-8 -52 C0 -80 30 -84 40 -70 C26 -62 14 -52 8 -40 Z" fill="url(#violet)" stroke="#6a3ab8" stroke-width="5"/>
+    <path d="M4 -54 L18 -72 M12 -50 L28 -66" stroke="#efe4ff" stroke-width="3.5" fill="none" opacity=".8"/>
     <path d="M-78 6 C-70 -44 -10 -70 34 -40 C54 -26 60 -6 58 6 C60 18 54 38 34 52 C-10 82 -70 56 -78 6 Z"
           fill="url(#mint)" stroke="#1f8a70" stroke-width="6"/>
-    <path d="M-8 -52 C0 -80 30 -84 40 -70 C26 -62 14 -52 8 -40 Z" fill="url(#violet)" stroke="#6a3ab8" stroke-width="5"/>
+    <path d="M-70 22 C-50 54 0 64 34 48 C48 40 54 30 56 20 C30 40 -20 44 -70 22 Z" fill="#e6fff6" opacity=".55"/>
+    <g stroke="#c8fff0" stroke-width="3.5" fill="none" opacity=".75">
+      <path d="M2 -30 q8 9 0 18 M2 -6 q8 9 0 18 M2 18 q8 9 0 18"/>
+      <path d="M18 -22 q8 9 0 18 M18 2 q8 9 0 18 M18 26 q7 8 0 14"/>
+      <path d="M34 -12 q7 8 0 16 M34 10 q7 8 0 16"/>
+    </g>
+    <path d="M-22 -38 C-10 -12 -10 28 -22 52" stroke="#1f8a70" stroke-width="4" fill="none" opacity=".45"/>
+    <ellipse cx="-34" cy="-34" rx="20" ry="8" transform="rotate(-24 -34 -34)" fill="#fff" opacity=".55"/>
     <path d="M0 10 C10 26 24 30 34 26 C26 14 14 6 0 10 Z" fill="url(#violet)" stroke="#6a3ab8" stroke-width="4"/>
-    <path d="M-20 -34 C-8 -10 -8 30 -20 50" stroke="#c8fff0" stroke-width="5" fill="none" opacity=".8"/>
-    <circle cx="-46" cy="-4" r="13" fill="#fff" stroke="#1f8a70" stroke-width="4"/>
-    <circle cx="-48" cy="-4" r="7" fill="#3a2230"/><circle cx="-51" cy="-7" r="2.5" fill="#fff"/>
-    <circle cx="-56" cy="20" r="11" fill="url(#blush)"/>
-    <path d="M-72 18 C-66 24 -60 24 -56 20" stroke="#1f8a70" stroke-width="4" fill="none"/>
+    <path d="M8 14 L26 24" stroke="#efe4ff" stroke-width="3" fill="none" opacity=".8"/>
+    <circle cx="-46" cy="-4" r="15" fill="#fff" stroke="#1f8a70" stroke-width="4"/>
+    <circle cx="-48" cy="-3" r="9" fill="#3a2230"/><circle cx="-52" cy="-7" r="3.5" fill="#fff"/><circle cx="-44" cy="1" r="1.8" fill="#fff"/>
+    <path d="M-40 -19 l4 -6 M-46 -20 l0 -7" stroke="#1f8a70" stroke-width="3" fill="none"/>
+    <circle cx="-58" cy="22" r="11" fill="url(#blush)"/>
+    <path d="M-74 16 C-68 24 -60 24 -56 18" stroke="#1f8a70" stroke-width="4" fill="none"/>
     <g fill="#e6fbff" stroke="#5cc4e8" stroke-width="4">
       <circle cx="-84" cy="-46" r="10"/><circle cx="-70" cy="-74" r="6"/><circle cx="-92" cy="-88" r="8"/>
     </g>
+    <g fill="#fff"><circle cx="-87" cy="-49" r="3"/><circle cx="-95" cy="-91" r="2.5"/></g>
   </g>""",
 }
 

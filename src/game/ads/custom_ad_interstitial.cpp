@@ -1,5 +1,7 @@
 #include "game/ads/custom_ad_interstitial.hpp"
 
+#include <algorithm>
+
 #include "game/ads/ad_config.hpp"
 #include "game/ads/ad_manager.hpp"
 #include "game/ads/custom_ad_banner.hpp"
@@ -18,6 +20,7 @@ constexpr std::string_view backgroundName = "background";
 constexpr double msPerSecond = 1000;
 constexpr double closeSharePercent = 5;  // the close button's side, in per cent of the screen
 constexpr double closeMargin = 5;        // stage units between the button and the visible corner
+constexpr double closeLeastSide = 88;    // stage units: a small child's fingertip, as the round buttons
 
 }  // namespace
 
@@ -135,6 +138,7 @@ void customAdInterstitial::placeCloseButton(rt::DisplayObject& closeBtn) const {
     side = screen_.fullHeight * closeSharePercent / 100 / screen_.ratio;
     trace("Portrait Mode....");
   }
+  side = std::max(side, closeLeastSide);
   closeBtn.setWidth(side);
   closeBtn.setHeight(side);
   double x = screen_.fullWidth / screen_.ratio - closeMargin - side / 2;

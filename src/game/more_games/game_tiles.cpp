@@ -14,11 +14,19 @@ constexpr std::uint32_t tileFill = 0xEEEEEE, tileEdge = 0xD7D7D7;
 constexpr double tileEdgeWidth = 2;
 constexpr double margin = 0.05 * GameBox::$height;  // above the icon and below the button
 constexpr double titleSize = 18;
-constexpr std::uint32_t titleColour = 0x616161;
+constexpr std::uint32_t titleColour = 0x6B3F7A;  // the plum of the game's other captions
 constexpr double titleLeading = -3;
 constexpr double ribbonX = -4, ribbonY = -5;
 constexpr double dragThreshold = 2;
 constexpr double slowestMs = 400;
+constexpr std::string_view tileSymbol = "xpTile";
+
+// The panel's art draws the card; a library without it (a test's own) gets the plain one.
+std::shared_ptr<rt::DisplayObject> tileBackground() {
+  rt::Library& art = rt::Runtime::current().library();
+  if (art.has(tileSymbol)) return art.create(tileSymbol);
+  return rt::make<GameBoxBackground>(GameBox::$width, GameBox::$height);
+}
 
 }  // namespace
 
@@ -39,7 +47,7 @@ GameBox::GameBox(std::shared_ptr<rt::DisplayObject> pixels, std::string title, s
       url(std::move(link)),
       moreGames(panel),
       title_(std::move(title)) {
-  addChild(rt::make<GameBoxBackground>($width, $height));
+  addChild(tileBackground());
   image->setPosition(($width - iconSize) / 2, margin);
   addChild(image);
 

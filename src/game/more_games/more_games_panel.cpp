@@ -14,10 +14,11 @@ namespace brisella::more_games {
 namespace {
 
 constexpr double closeArtScale = 0.9;
+constexpr double closeLeastSide = 88;  // stage units: the round buttons' size, whatever the panel's scale
 constexpr double dimmed = 0.8;
 constexpr double whiteCorner = 36;
-constexpr double outlineWidth = 4;
-constexpr std::uint32_t outlineColour = 0xFFD801;
+constexpr double outlineWidth = 6;
+constexpr std::uint32_t outlineColour = 0xA77BE6;  // the lilac rim of the game's own cards
 constexpr double cardEdge = 2;  // the white card stands this far inside the strip on each side
 
 }  // namespace
@@ -79,9 +80,13 @@ void MoreGames::stripReady() {
   closeButton = rt::make<rt::Container>();
   closeButton->setName("closeBtn");
   closeButton->addChild(CrossPromotion::assets->close_button());
-  closeButton->setScale(closeArtScale);
-  double cw = closeButton->getBounds(closeButton.get()).width * closeArtScale;
-  closeButton->setPosition(baseWidth - 0.7 * cw, topYCompensation - 0.3 * cw);
+  double artWidth = closeButton->getBounds(closeButton.get()).width;
+  double scale =
+      artWidth > 0 ? std::max(closeArtScale, closeLeastSide / (artWidth * baseScale)) : closeArtScale;
+  closeButton->setScale(scale);
+  double cw = artWidth * scale;
+  // Over the card's corner, standing mostly above it, so that it stays clear of the strip's own button.
+  closeButton->setPosition(baseWidth - 0.7 * cw, topYCompensation - 0.75 * cw);
   auto onClose = rt::Listener(*this, [this](rt::Event&) { close(); });
   closeButton->addEventListener(rt::events::press, onClose);
   enlistEvent(*closeButton, rt::events::press, onClose);

@@ -158,7 +158,7 @@ class InterstitialShapeTest : public InterstitialTest, public ::testing::WithPar
       : InterstitialTest(sim::SimOptions{.width = GetParam().width, .height = GetParam().height}) {}
 };
 
-TEST_P(InterstitialShapeTest, ThePictureFillsTheVisibleAreaCentredWithTheCloseButtonInItsCorner) {
+TEST_P(InterstitialShapeTest, ThePictureFillsTheVisibleAreaCentredWithTheCloseButtonLargeInItsCorner) {
   const Shape& s = GetParam();
   serveOwn("0", "30", 3, static_cast<int>(s.pictureWidth), static_cast<int>(s.pictureHeight));
   start();
@@ -173,6 +173,9 @@ TEST_P(InterstitialShapeTest, ThePictureFillsTheVisibleAreaCentredWithTheCloseBu
   auto& closeBtn = *own().holder()->getChildByName("closeBtn");
   EXPECT_NEAR(closeBtn.x() + closeBtn.width() / 2, s.closeTopRight.x, 1);
   EXPECT_NEAR(closeBtn.y() - closeBtn.height() / 2, s.closeTopRight.y, 1);
+  constexpr double fingertip = 80;  // the least side of any control a child taps
+  EXPECT_GE(closeBtn.width(), fingertip);
+  EXPECT_GE(closeBtn.height(), fingertip);
   rt::Rect visible = {(720 - manager->screen().wr) / 2, (1280 - manager->screen().hr) / 2,
                       manager->screen().wr, manager->screen().hr};
   rt::Rect veil = own().holder()->getChildByName("background")->getBounds(nullptr);

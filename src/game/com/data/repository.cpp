@@ -29,7 +29,8 @@ const std::vector<WidthRow> Repository::specialWidthArray = {
 };
 
 const std::vector<double> Repository::memoryPozX1 = {280, 428};
-const std::vector<double> Repository::memoryPozY1 = {472, 664, 856};
+// The first level's three rows sit in the middle of the board, as the four rows of the others do.
+const std::vector<double> Repository::memoryPozY1 = {524, 716, 908};
 const std::vector<double> Repository::memoryPozX2 = {214, 360, 508};
 const std::vector<double> Repository::memoryPozY2 = {432, 624, 816, 1014};
 const std::vector<double> Repository::memoryPozX3 = {138, 286, 432, 580};

@@ -18,8 +18,9 @@
 namespace brisella {
 namespace {
 
+// Each answer's bubble, grown to the pressed size, stays inside the stage's 720 units.
 constexpr std::array<rt::Point, 3> answerPlaces = {rt::Point{395, 650}, rt::Point{150, 800},
-                                                   rt::Point{620, 825}};
+                                                   rt::Point{600, 825}};
 constexpr int heartFrame = 1;
 constexpr std::size_t answerDigit = 7;  // "answer", the question, then the answer: "answer23"
 constexpr const char* burstSymbol = "StarOn";

@@ -28,8 +28,10 @@ constexpr double fallSeconds = 2;
 
 constexpr std::string_view quitDialogSymbol = "confirmQuitScreen";
 constexpr std::string_view dollName = "doll";
-// The strip, the bin and what frames the strip keep to the bottom of the visible area.
-constexpr std::array<std::string_view, 4> bottomRow = {"stickerSlider", "recicle", "slider", "maskSlider"};
+// The save button, the strip, the bin and what frames the strip keep to the bottom of the visible area,
+// in one row.
+constexpr std::array<std::string_view, 5> bottomRow = {"saveBtn", "stickerSlider", "recicle", "slider",
+                                                       "maskSlider"};
 constexpr std::array<std::string_view, 3> toggles = {"pers1Btn", "pers2Btn", "pers3Btn"};
 constexpr double hiddenToggleAlpha = 0.5;
 
@@ -77,7 +79,7 @@ void photoScreen::onJoinStage(rt::Event& /*event*/) {
   showTutorial();
 }
 
-// On a screen taller than the stage the strip and the bin come down to the visible bottom.
+// On a screen taller than the stage the bottom row comes down to the visible bottom.
 void photoScreen::placeBottomRow() {
   double down = std::abs(Repository::GAME_HEIGHT - DocumentStatics::hr) / 2;
   for (auto name : bottomRow) piece(name).setY(piece(name).y() + down);

@@ -26,6 +26,9 @@ rt::Library& art() {
 constexpr double boardX[] = {150, 354, 567};
 constexpr double boardY[] = {616, 821, 1027};
 constexpr int boxes = 9;
+// The daily prize fills the stage of its card: a tall item stands on the plinth and a flat one is still
+// big enough to know.
+constexpr double dailyPrizeSide = 240;
 
 }  // namespace
 
@@ -141,7 +144,7 @@ void shopScreen::setupRoulette(const std::string& myObject) {
   auto nightSky = art().create(nightSkySymbol);
   auto item = prizeItem(myObject, myElement);
   std::shared_ptr<rt::Clip> picture = setFilter(*item);
-  fitPrize(*picture, prizeSide);
+  fitPrize(*picture, dailyPrizeSide);
   auto popup = art().create<RoulettePrizePopupContainer>(prizePopupSymbol);
   std::vector<std::shared_ptr<RouletteObject>> board;
   for (int k = 0; k < boxes; ++k) {

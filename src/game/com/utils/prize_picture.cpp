@@ -19,6 +19,9 @@ int pixels(double units) {
 // The pot of a painted prize: the pan's colour in a disc with a white rim and a dark outline.
 constexpr double potRadius = 170, potRim = 16, potOutline = 6;
 constexpr std::uint32_t potRimColour = 0xFFFFFF, potOutlineColour = 0x6B3F7A;
+// An item too slight to know alone (a pair of brows) is shown on the category's stand, a picture named
+// after the category, when the art has one.
+constexpr const char* standSuffix = "Stand";
 // The tool stands at the pot's right, as tall as the pot, its middle this far right of the pot's centre.
 constexpr double toolShift = 0.9 * potRadius, toolHeight = 2 * potRadius;
 
@@ -62,10 +65,17 @@ std::shared_ptr<rt::Clip> setFilter(rt::DisplayObject& item) {
 std::shared_ptr<rt::DisplayObject> prizeItem(const std::string& symbol, const std::string& category) {
   rt::Library& art = rt::Runtime::current().library();
   auto item = art.create(symbol);
-  if (!Repository::isPainted(category)) return item;
+  std::string tool = category.substr(0, category.size() - 1);  // the category less its character letter
+  if (!Repository::isPainted(category)) {
+    std::string stand = tool + standSuffix;
+    if (!art.has(stand)) return item;
+    auto picture = rt::make<rt::Clip>();
+    picture->addChild(art.create(stand));
+    picture->addChild(item);
+    return picture;
+  }
   auto picture = rt::make<rt::Clip>();
   picture->addChild(pot(*item));
-  std::string tool = category.substr(0, category.size() - 1);  // the category less its character letter
   if (art.has(tool)) {
     auto drawn = art.create(tool);
     drawn->setMouseEnabled(false);

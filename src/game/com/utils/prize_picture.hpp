@@ -15,7 +15,8 @@ namespace brisella {
 std::shared_ptr<rt::Clip> setFilter(rt::DisplayObject& item);
 // The drawing to make the prize picture of: the item `symbol` of `category` itself, except in a painted
 // category, whose items are plain pans of colour; there it is the category's tool beside a round pot of
-// that colour, which a child knows at a glance.
+// that colour, which a child knows at a glance. An item of a category with a stand in the art (a symbol
+// named after the category with "Stand", such as `eyebrowsStand`) is shown on that stand.
 std::shared_ptr<rt::DisplayObject> prizeItem(const std::string& symbol, const std::string& category);
 // Scales the picture so that its longer side is `side` units, keeping its proportions.
 void fitPrize(rt::DisplayObject& picture, double side);

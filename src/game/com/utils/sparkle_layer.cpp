@@ -44,7 +44,7 @@ SparkleLayer::Sparkle& SparkleLayer::createParticle(rt::Point birth, rt::Point b
   s.boundyBottom = boxCentre.y + range_;
   s.speedX = drift();
   s.speedY = drift();
-  s.fadeSpeed = maxFade_ * random();
+  s.fadeSpeed = maxFade_ * (leastFadeShare + (1 - leastFadeShare) * random());
   addChild(s.image);
   return particleArray_.emplace_back(std::move(s));
 }

@@ -15,6 +15,9 @@ class SparkleLayer : public rt::Container {
  public:
   static constexpr double particleMaxSpeed = 1.5;
   static constexpr double fasterFadeOutside = 0.05;  // added to the fade each frame outside the box
+  // The slowest fade, as a share of the largest: without it a sparkle that barely drifts and barely
+  // fades stood for many seconds where a finger had pressed, long after the button there was gone.
+  static constexpr double leastFadeShare = 0.6;
 
   struct Sparkle {
     rt::DisplayPtr image;

@@ -103,6 +103,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, PhotoGestureTest,
                                            GestureCase{0.9, 1.2, 0, 0.9}, GestureCase{1, 0.8, 90, 0.8},
                                            GestureCase{0.35, 0.8, 10, 0.35}));
 
+// On a phone taller than the stage the save button comes down with the strip and the bin, so the row
+// stays one row at the visible bottom instead of the button standing alone inside the picture.
+class PhotoTallTest : public PhotoTest {
+ protected:
+  PhotoTallTest() : PhotoTest(sim::PlayOptions{.width = 1080, .height = 2400}) {}
+};
+
+TEST_F(PhotoTallTest, TheBottomRowComesDownAsOne) {
+  enter();
+  double visibleBottom = (1280 + DocumentStatics::hr) / 2;
+  for (const char* name : {"saveBtn", "recicle", "stickerSlider"}) {
+    SCOPED_TRACE(name);
+    rt::Rect drawn = piece(name).getBounds(nullptr);
+    EXPECT_GT(drawn.bottom(), 1280) << "below the picture";
+    EXPECT_LE(drawn.bottom(), visibleBottom) << "on the screen";
+  }
+  constexpr double artRise = 1190 - 1184;  // the button's centre above the strip's line, as drawn
+  EXPECT_NEAR(piece("stickerSlider").y() - piece("saveBtn").y(), artRise, 0.5);
+}
+
 // Two fingers on the glass, as the desktop reads them from a touch screen: spread apart they grow the
 // fairy between them, gone round they turn her, and the first finger drags her along meanwhile.
 TEST_F(PhotoTest, TwoFingersOnAFairyGrowAndTurnHer) {

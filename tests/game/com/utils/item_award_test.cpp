@@ -162,8 +162,9 @@ TEST_F(ItemAwardTest, AnAwardWhileTheShopIsOpenPicksForItselfAndLeavesTheShopWor
   EXPECT_TRUE(held.expired()) << "the shop's panel is gone with the shop";
 }
 
-// A painted item is only a pan of colour: its prize shows the category's tool beside a pot of that colour.
-TEST_F(ItemAwardTest, APaintedPrizeShowsItsToolBesideAPotOfItsColour) {
+// A painted item is only a pan of colour: its prize shows the category's tool beside a pot of that colour;
+// a slight one lies on its category's stand.
+TEST_F(ItemAwardTest, APaintedPrizeShowsItsToolBesideAPotOfItsColourAndASlightOneItsStand) {
   auto plain = prizeItem("top6", "top");
   auto* top = dynamic_cast<rt::Clip*>(plain.get());
   ASSERT_NE(top, nullptr);
@@ -180,6 +181,18 @@ TEST_F(ItemAwardTest, APaintedPrizeShowsItsToolBesideAPotOfItsColour) {
   rt::Rect held = tool->getBounds(picture);
   EXPECT_GT(held.x + held.width / 2, pot.x + pot.width / 2) << "the tool stands at the pot's right";
   EXPECT_GT(setFilter(*painted)->width(), pot.width) << "the picture holds both";
+
+  // A pair of brows alone reads as a sleeping face: it lies across the glass of a hand mirror.
+  auto brows = prizeItem("eyebrowsA1", "eyebrowsA");
+  auto* onStand = dynamic_cast<rt::Container*>(brows.get());
+  ASSERT_NE(onStand, nullptr);
+  ASSERT_EQ(onStand->numChildren(), 2);
+  EXPECT_EQ(dynamic_cast<rt::Clip*>(onStand->getChildAt(0))->symbolName(), "eyebrowsStand");
+  EXPECT_EQ(dynamic_cast<rt::Clip*>(onStand->getChildAt(1))->symbolName(), "eyebrowsA1");
+  rt::Rect mirror = onStand->getChildAt(0)->getBounds(onStand);
+  rt::Rect pair = onStand->getChildAt(1)->getBounds(onStand);
+  EXPECT_TRUE(mirror.contains({pair.x + pair.width / 2, pair.y + pair.height / 2}));
+  EXPECT_GT(mirror.width, pair.width) << "the brows lie within the glass";
 }
 
 }  // namespace

@@ -72,12 +72,16 @@ TEST_F(SparkleTrailsTest, APressThrowsFiveSparklesBesideTheFingerThatDriftAndFad
     EXPECT_GE(s.alpha, 0.7);
     EXPECT_LT(s.alpha, 1.4);
     EXPECT_LT(s.fadeSpeed, MouseTrailer::particleFadeSpeed);
+    EXPECT_GE(s.fadeSpeed, SparkleLayer::leastFadeShare * MouseTrailer::particleFadeSpeed);
   }
   runtime.pointerMove(0, 200, 200);
   frames(3);
   EXPECT_EQ(trailer->numChildren(), 5) << "a finger kept down makes no more";
   runtime.pointerUp(0, 200, 200);
-  runDown(*trailer, 5000);
+  // The most opaque sparkle at the slowest fade: none is left standing after that.
+  const int longest =
+      static_cast<int>(std::ceil(1.4 / (SparkleLayer::leastFadeShare * MouseTrailer::particleFadeSpeed)));
+  EXPECT_LE(runDown(*trailer, 5000) + 3, longest);
   EXPECT_TRUE(trailer->particleArray().empty());
 }
 
