@@ -156,7 +156,7 @@ double Z_SlideList::init(double width, double height) {
   botY = 0;
   topY = ($height - 2 * band) - contentHeight;
   if (onStage()) {
-    rt::Event arrival(std::string(rt::events::addedToStage));
+    rt::Event arrival{std::string(rt::events::addedToStage)};
     arrived(arrival);
   } else {
     addEventListener(rt::events::addedToStage, rt::Listener(this, &Z_SlideList::arrived));

@@ -56,6 +56,7 @@ class MemoryTest : public ShellTest {
     const auto& cards = game()->cards();
     for (std::size_t i = 0; i < cards.size(); ++i) byDesign[cards[i].design].push_back(i);
     std::vector<std::pair<std::size_t, std::size_t>> found;
+    found.reserve(byDesign.size());
     for (auto& [design, at] : byDesign) found.emplace_back(at.at(0), at.at(1));
     return found;
   }
