@@ -83,6 +83,18 @@ bool MixerSound::has(std::string_view name) {
   return file && std::filesystem::is_regular_file(*file, error);
 }
 
+void MixerSound::setPaused(bool paused) {
+  if (!open_) return;
+  constexpr int everyChannel = -1;
+  if (paused) {
+    Mix_Pause(everyChannel);
+    Mix_PauseMusic();
+  } else {
+    Mix_Resume(everyChannel);
+    Mix_ResumeMusic();
+  }
+}
+
 bool MixerSound::streamed(std::string_view name) const {
   auto file = fileOf(name);
   std::error_code error;

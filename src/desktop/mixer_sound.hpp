@@ -36,6 +36,9 @@ class MixerSound : public rt::SoundOut {
   bool playing(std::uint64_t channel) override;
 
   bool audible() const { return open_; }
+  // Holds every sound where it is (while the game is in the background, so that nothing is mixed or
+  // decoded), or lets them all go on.
+  void setPaused(bool paused);
   // Sound files at least this large are streamed: a minute of music, where an effect takes some
   // kilobytes.
   static constexpr std::uintmax_t streamedFromBytes = 256 * 1024;

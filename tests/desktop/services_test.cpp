@@ -1,12 +1,15 @@
 // The desktop's smaller services: gallery files that never replace each other, an analytics log that
-// stays within its bound, which addresses may be opened, and sound that goes silent without a device.
+// stays within its bound, which addresses may be opened, and sound: silent without a device, music
+// streamed beside the effects.
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -136,6 +139,13 @@ TEST_F(ServicesTest, LongSoundsStreamOneAtATimeBesideTheShortOnes) {
   EXPECT_LT(sound.position(second), slackMs);
   sound.stop(first);  // no longer the stream's: leaves it playing
   EXPECT_TRUE(sound.playing(second));
+  // Held in the background: still playing, and no further on when let go on.
+  sound.setPaused(true);
+  double held = sound.position(second);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(sound.position(second), held);
+  EXPECT_TRUE(sound.playing(second));
+  sound.setPaused(false);
   sound.stop(second);
   EXPECT_FALSE(sound.playing(second));
   EXPECT_TRUE(sound.playing(effect));
