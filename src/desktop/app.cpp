@@ -14,7 +14,11 @@ constexpr double longestWaitMs = 1000;
 }  // namespace
 
 App::App(Window& window, DesktopDevice& device, rt::Runtime& runtime)
-    : window_(window), device_(device), runtime_(runtime), input_(runtime), translator_(input_) {
+    : window_(window),
+      device_(device),
+      runtime_(runtime),
+      input_(runtime, &device.mixer()),
+      translator_(input_) {
   translator_.setWindow(window.widthPx(), window.heightPx(), window.pixelsPerPoint());
   device_.setScreenSize(window.widthPx(), window.heightPx());
   runtime_.resize(window.widthPx(), window.heightPx());

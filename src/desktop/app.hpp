@@ -12,10 +12,11 @@
 
 namespace desktop {
 
-// Passes translated input on to the runtime.
+// Passes translated input on to the runtime; the game's sounds hold while it is in the background.
 class RuntimeInput : public InputReceiver {
  public:
-  explicit RuntimeInput(rt::Runtime& runtime) : runtime_(runtime) {}
+  explicit RuntimeInput(rt::Runtime& runtime, MixerSound* sound = nullptr)
+      : runtime_(runtime), sound_(sound) {}
   void pointerDown(int finger, double x, double y) override { runtime_.pointerDown(finger, x, y); }
   void pointerMove(int finger, double x, double y) override { runtime_.pointerMove(finger, x, y); }
   void pointerUp(int finger, double x, double y) override { runtime_.pointerUp(finger, x, y); }
@@ -23,10 +24,14 @@ class RuntimeInput : public InputReceiver {
     runtime_.gesture(phase, x, y, scale, rotationDeg);
   }
   void key(rt::Key key, bool down) override { runtime_.key(key, down); }
-  void setActive(bool active) override { runtime_.setActive(active); }
+  void setActive(bool active) override {
+    if (sound_) sound_->setPaused(!active);
+    runtime_.setActive(active);
+  }
 
  private:
   rt::Runtime& runtime_;
+  MixerSound* sound_;
 };
 
 class App {

@@ -49,6 +49,7 @@ class DesktopDevice : public rt::Device {
   double random() override;
 
   rt::SoundOut& sound() override { return sound_; }
+  MixerSound& mixer() { return sound_; }
   rt::RecordStore& records() override { return records_; }
   rt::Http& http() override { return http_; }
   rt::Reachability& reachability() override { return reachability_; }

@@ -29,6 +29,14 @@ struct MixerSound::Chunk {
   std::unique_ptr<Mix_Chunk, Free> chunk;
 };
 
+struct MixerSound::Stream {
+  struct Free {
+    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+  };
+  std::uint64_t number = 0;
+  std::unique_ptr<Mix_Music, Free> music;
+};
+
 MixerSound::MixerSound(std::filesystem::path folder) : folder_(std::move(folder)) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log("no sound: {}", SDL_GetError());
@@ -53,6 +61,7 @@ MixerSound::MixerSound(std::filesystem::path folder) : folder_(std::move(folder)
 MixerSound::~MixerSound() {
   if (!open_) return;
   Mix_HaltChannel(-1);
+  endStream();
   chunks_.clear();
   Mix_CloseAudio();
   Mix_Quit();
@@ -72,6 +81,25 @@ bool MixerSound::has(std::string_view name) {
   auto file = fileOf(name);
   std::error_code error;
   return file && std::filesystem::is_regular_file(*file, error);
+}
+
+void MixerSound::setPaused(bool paused) {
+  if (!open_) return;
+  constexpr int everyChannel = -1;
+  if (paused) {
+    Mix_Pause(everyChannel);
+    Mix_PauseMusic();
+  } else {
+    Mix_Resume(everyChannel);
+    Mix_ResumeMusic();
+  }
+}
+
+bool MixerSound::streamed(std::string_view name) const {
+  auto file = fileOf(name);
+  std::error_code error;
+  auto bytes = file ? std::filesystem::file_size(*file, error) : 0;
+  return !error && bytes >= streamedFromBytes;
 }
 
 MixerSound::Chunk* MixerSound::chunk(std::string_view name) {
@@ -102,6 +130,7 @@ void MixerSound::dropFinishedSlices() {
 std::uint64_t MixerSound::play(std::string_view name, int loops, double volume, double startMs) {
   std::uint64_t number = ++next_;
   if (!open_) return number;
+  if (streamed(name)) return playStreamed(*fileOf(name), number, loops, volume, startMs);
   Chunk* sound = chunk(name);
   if (!sound) return number;
   dropFinishedSlices();
@@ -127,6 +156,39 @@ std::uint64_t MixerSound::play(std::string_view name, int loops, double volume, 
   return number;
 }
 
+std::uint64_t MixerSound::playStreamed(const std::filesystem::path& file, std::uint64_t number, int loops,
+                                       double volume, double startMs) {
+  endStream();
+  auto stream = std::make_unique<Stream>();
+  stream->number = number;
+  stream->music.reset(Mix_LoadMUS(file.c_str()));
+  if (!stream->music) {
+    log("sound {} cannot be played: {}", file.stem().string(), Mix_GetError());
+    return number;
+  }
+  double length = Mix_MusicDuration(stream->music.get());
+  double offsetS = length > 0 ? std::fmod(std::max(0.0, startMs) / 1000, length) : 0;
+  // The stream counts every play, the first included; like a chunk's, the later ones start from the top.
+  constexpr int noFade = 0;
+  Mix_VolumeMusic(mixerVolume(volume));
+  if (Mix_FadeInMusicPos(stream->music.get(), std::max(loops, 1), noFade, offsetS) != 0) {
+    log("sound {} cannot be played: {}", file.stem().string(), Mix_GetError());
+    return number;
+  }
+  stream_ = std::move(stream);
+  return number;
+}
+
+bool MixerSound::streaming(std::uint64_t channel) const {
+  return channel != 0 && stream_ && stream_->number == channel;
+}
+
+void MixerSound::endStream() {
+  if (!stream_) return;
+  Mix_HaltMusic();
+  stream_.reset();
+}
+
 std::optional<int> MixerSound::mixerChannel(std::uint64_t channel) const {
   if (channel == 0) return std::nullopt;
   auto found = std::find(owners_.begin(), owners_.end(), channel);
@@ -135,6 +197,7 @@ std::optional<int> MixerSound::mixerChannel(std::uint64_t channel) const {
 }
 
 void MixerSound::stop(std::uint64_t channel) {
+  if (streaming(channel)) endStream();
   if (auto mixer = mixerChannel(channel)) {
     Mix_HaltChannel(*mixer);
     owners_[static_cast<std::size_t>(*mixer)] = 0;
@@ -142,10 +205,12 @@ void MixerSound::stop(std::uint64_t channel) {
 }
 
 void MixerSound::setVolume(std::uint64_t channel, double volume) {
+  if (streaming(channel)) Mix_VolumeMusic(mixerVolume(volume));
   if (auto mixer = mixerChannel(channel)) Mix_Volume(*mixer, mixerVolume(volume));
 }
 
 double MixerSound::position(std::uint64_t channel) {
+  if (streaming(channel)) return std::max(0.0, Mix_GetMusicPosition(stream_->music.get()) * 1000);
   auto found = plays_.find(channel);
   if (found == plays_.end()) return 0;
   const Play& play = found->second;
@@ -154,6 +219,7 @@ double MixerSound::position(std::uint64_t channel) {
 }
 
 bool MixerSound::playing(std::uint64_t channel) {
+  if (streaming(channel)) return Mix_PlayingMusic() != 0;
   auto mixer = mixerChannel(channel);
   return mixer && Mix_Playing(*mixer) != 0;
 }

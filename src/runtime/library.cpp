@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "runtime/art_loader.hpp"
+#include "runtime/svg.hpp"
 
 namespace rt {
 namespace {
@@ -190,6 +191,18 @@ bool Library::classBound(std::string_view className) {
 std::map<std::string, Library::Factory, std::less<>>& Library::classes() {
   static std::map<std::string, Factory, std::less<>> bound;
   return bound;
+}
+
+int Library::letGoOfUnshownDrawings() const {
+  int let = 0;
+  for (const auto& [name, def] : symbols_) {
+    eachInner(*def, [&](const SymbolDef& symbol) {
+      for (const ChildDef& child : symbol.children) {
+        if (child.piece && child.piece->letGoIfUnshown()) ++let;
+      }
+    });
+  }
+  return let;
 }
 
 void Library::loadSounds(const std::filesystem::path& folder) {

@@ -75,6 +75,10 @@ class Library {
   }
   static bool classBound(std::string_view className);
 
+  // Lets go of the parsed trees of drawings that no shape shows any more (those of screens that were
+  // left); they are read again when next drawn. How many it let go.
+  int letGoOfUnshownDrawings() const;
+
   // Sounds: names of the sound files (file stems of the .ogg files in the folder).
   void loadSounds(const std::filesystem::path& folder);
   bool hasSound(std::string_view name) const;

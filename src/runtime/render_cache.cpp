@@ -13,7 +13,6 @@ Raster::Raster(int x0, int y0, int width, int height, double sx, double sy)
       height(height),
       sx(sx),
       sy(sy) {}
-
 Raster::~Raster() {
   cairo_surface_destroy(surface);
 }
@@ -110,31 +109,37 @@ std::size_t RasterCache::SourceHash::operator()(const SourceKey& k) const {
 RasterPtr RasterCache::find(SourceKey source, double sx, double sy) {
   auto it = index_.find(keyOf(source, sx, sy));
   if (it == index_.end()) return nullptr;
-  lru_.splice(lru_.begin(), lru_, it->second);
+  use(it->second);
   return it->second->raster;
+}
+
+void RasterCache::use(std::list<Entry>::iterator it) {
+  lru_.splice(lru_.begin(), lru_, it);
+  it->frame = frame_;
 }
 
 RasterPtr RasterCache::nearest(SourceKey source, double sx, double sy) {
   auto keys = bySource_.find(source);
   if (keys == bySource_.end()) return nullptr;
-  RasterPtr best;
+  std::optional<std::list<Entry>::iterator> best;
   double bestDistance = 0;
   for (const Key& key : keys->second) {
-    const RasterPtr& r = index_.at(key)->raster;
-    double distance = std::abs(std::log(r->sx / sx)) + std::abs(std::log(r->sy / sy));
-    if (!best || distance < bestDistance) best = r, bestDistance = distance;
+    auto it = index_.at(key);
+    double distance = std::abs(std::log(it->raster->sx / sx)) + std::abs(std::log(it->raster->sy / sy));
+    if (!best || distance < bestDistance) best = it, bestDistance = distance;
   }
-  return best;
+  use(*best);
+  return (*best)->raster;
 }
 
 void RasterCache::put(SourceKey source, RasterPtr raster) {
   Key key = keyOf(source, raster->sx, raster->sy);
   if (auto it = index_.find(key); it != index_.end()) erase(it->second);
   bytes_ += raster->bytes();
-  lru_.push_front({key, std::move(raster)});
+  lru_.push_front({key, std::move(raster), frame_});
   index_[key] = lru_.begin();
   bySource_[source].push_back(key);
-  shrinkTo(budget_);
+  evictOverBudget();
 }
 
 void RasterCache::dropOtherVersions(SourceKey source, std::uint64_t version) {
@@ -157,7 +162,17 @@ void RasterCache::drop(SourceKey source) {
 
 void RasterCache::setBudget(std::size_t bytes) {
   budget_ = bytes;
-  shrinkTo(budget_);
+  evictOverBudget();
+}
+
+void RasterCache::frameDone() {
+  evictOverBudget();
+  ++frame_;
+}
+
+void RasterCache::evictOverBudget() {
+  // Least recently used last: once the last was used by this frame, so were all the others.
+  while (bytes_ > budget_ && !lru_.empty() && lru_.back().frame != frame_) erase(std::prev(lru_.end()));
 }
 
 void RasterCache::shrinkTo(std::size_t bytes) {

@@ -2,6 +2,10 @@
 // The renderer's cache of rasters: drawings rasterised at a given scale, least recently used first out,
 // within a budget of bytes. A raster may cover only part of its drawing (the part that could be seen).
 // Owned by the renderer; rasters in use stay alive while a frame holds them, even once evicted.
+//
+// Rasters that the frame being made has used are not evicted to keep the budget: the frame holds them
+// anyway, and a screen whose drawings outgrow the budget would otherwise rasterise them all again every
+// frame. The cache may so exceed its budget by what one frame shows, until a later frame shows less.
 
 #include <cairo.h>
 
@@ -74,20 +78,25 @@ class RasterCache {
   static constexpr double scaleSteps = 4096;
   static double quantised(double scale);
 
-  // The raster of the source at exactly this scale, or null; marks it recently used.
+  // Ends a frame: evicts down to the budget what it did not use, and starts the next one.
+  void frameDone();
+  // The raster of the source at exactly this scale, or null; marks it used by this frame.
   RasterPtr find(SourceKey source, double sx, double sy);
-  // The raster of the source whose scale lies nearest (by ratio) to the given one, or null.
+  // The raster of the source whose scale lies nearest (by ratio) to the given one, or null; marks it
+  // used by this frame.
   RasterPtr nearest(SourceKey source, double sx, double sy);
-  // Adds or replaces the source's raster at its scale, then evicts down to the budget.
+  // Adds or replaces the source's raster at its scale, then evicts down to the budget what this frame
+  // has not used.
   void put(SourceKey source, RasterPtr raster);
   // Drops the source's rasters of other versions of the drawing.
   void dropOtherVersions(SourceKey source, std::uint64_t version);
   // Drops all of the source's rasters.
   void drop(SourceKey source);
 
+  // Sets the budget and evicts down to it what this frame has not used.
   void setBudget(std::size_t bytes);
   std::size_t budget() const { return budget_; }
-  // Evicts least recently used rasters until at most `bytes` remain.
+  // Evicts least recently used rasters until at most `bytes` remain, used by this frame or not.
   void shrinkTo(std::size_t bytes);
   std::size_t bytes() const { return bytes_; }
   std::size_t entries() const { return lru_.size(); }
@@ -107,8 +116,11 @@ class RasterCache {
   struct Entry {
     Key key;
     RasterPtr raster;
+    std::uint64_t frame = 0;  // the last that used it
   };
   static Key keyOf(SourceKey source, double sx, double sy);
+  void use(std::list<Entry>::iterator it);
+  void evictOverBudget();
   void erase(std::list<Entry>::iterator it);
 
   std::list<Entry> lru_;  // most recently used first
@@ -116,6 +128,7 @@ class RasterCache {
   std::unordered_map<SourceKey, std::vector<Key>, SourceHash> bySource_;
   std::size_t bytes_ = 0;
   std::size_t budget_ = 0;
+  std::uint64_t frame_ = 0;
 };
 
 }  // namespace rt

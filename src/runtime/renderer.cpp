@@ -365,7 +365,11 @@ struct Renderer::Impl {
   LayerLeavesMap layerLeaves;
   std::unique_ptr<BandWorkers> workers = std::make_unique<BandWorkers>(BandWorkers::helpersForThisMachine());
 
-  Impl() { cache.setBudget(defaultBudget); }
+  bool fixedBudget = false;
+  // Until a frame tells the target's size, the cache is sized for a phone's screen.
+  static constexpr int kFirstWidth = 720, kFirstHeight = 1280;
+
+  Impl() { cache.setBudget(budgetFor(kFirstWidth, kFirstHeight)); }
 
   // Records the steps of a frame or capture; returns whether something showed from a raster of another
   // size.
@@ -403,9 +407,12 @@ struct Renderer::Impl {
 
   void frame(DisplayObject& root, BitmapData& target, const Matrix& matrix,
              std::optional<std::uint32_t> clear) {
+    std::size_t fitting = budgetFor(target.width(), target.height());
+    if (!fixedBudget && fitting != cache.budget()) cache.setBudget(fitting);
     Steps steps;
     for (PendingRaster& p : pending) p.touched = false;
     settling = record(root, target, matrix, false, true, steps);
+    cache.frameDone();
     std::erase_if(pending, [](const PendingRaster& p) { return !p.touched; });
     Rect all{0, 0, double(target.width()), double(target.height())};
     bool same =
@@ -450,7 +457,14 @@ void Renderer::trim(bool all) {
   impl_->stats.cacheEntries = impl_->cache.entries();
 }
 
+std::size_t Renderer::budgetFor(int widthPx, int heightPx) {
+  constexpr double bytesPerPixel = 4;
+  return static_cast<std::size_t>(budgetScreens * bytesPerPixel * std::max(widthPx, 1) *
+                                  std::max(heightPx, 1));
+}
+
 void Renderer::setBudget(std::size_t bytes) {
+  impl_->fixedBudget = true;
   impl_->cache.setBudget(bytes);
   impl_->stats.cacheBytes = impl_->cache.bytes();
   impl_->stats.cacheEntries = impl_->cache.entries();

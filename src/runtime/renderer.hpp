@@ -27,8 +27,11 @@ struct RenderStats {
 
 class Renderer {
  public:
-  // Bytes the cache may hold unless set otherwise.
-  static constexpr std::size_t defaultBudget = 192u << 20;
+  // Unless a budget is set, the cache holds this many screens' worth of pixels, sized to the target of
+  // the last frame: the drawings and layers of one screen with room for what a scroll or a zoom brings
+  // in, and no more than a phone spares for one app's pictures.
+  static constexpr double budgetScreens = 16;
+  static std::size_t budgetFor(int widthPx, int heightPx);
 
   Renderer();
   ~Renderer();
@@ -47,6 +50,7 @@ class Renderer {
   bool settling() const;
   // Drops cached bitmaps down to half the budget (all, with `all`).
   void trim(bool all = false);
+  // A fixed budget in bytes, whatever the target's size.
   void setBudget(std::size_t bytes);
   // Threads besides the caller that compose large frames in bands (by default one per further core, up
   // to seven); 0 composes every frame on the caller.

@@ -5,6 +5,7 @@
 
 #include "runtime/input.hpp"
 #include "runtime/log.hpp"
+#include "runtime/memory.hpp"
 #include "runtime/renderer.hpp"
 #include "runtime/scheduler.hpp"
 #include "runtime/tween_engine.hpp"
@@ -19,6 +20,7 @@ Runtime* running = nullptr;
 Runtime::Runtime(Device& device) : device_(device) {
   if (running) throw std::logic_error("only one runtime may run at a time");
   running = this;
+  keepLargeBlocksApart();
   stage_ = rt::make<Stage>();
   stage_->setScreenSize(device.screenWidth(), device.screenHeight());
   scheduler_ = std::make_unique<Scheduler>(*stage_);
@@ -129,6 +131,8 @@ bool Runtime::render(BitmapData& target, bool force) {
 
 void Runtime::collectGarbage() {
   renderer_->trim();
+  library_.letGoOfUnshownDrawings();
+  returnFreedMemory();
 }
 
 void Runtime::escaped(std::exception_ptr error, std::string_view where) {

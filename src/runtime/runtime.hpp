@@ -77,7 +77,8 @@ class Runtime {
   std::uint32_t bandColor = 0xff2a1638;
   void markChanged() { sceneChanged_ = true; }
 
-  // A request for a garbage collection: trims the raster cache.
+  // A request for a garbage collection: trims the raster cache, lets go of the parsed drawings that no
+  // shape shows any more and hands freed memory back to the system.
   void collectGarbage();
 
   // An error that escaped a handler: logged, and passed to the hook (tests fail on it).

@@ -145,6 +145,7 @@ void SvgPiece::parse() const {
     return;
   }
   handle_ = handle;
+  shown_ = shapes_ > 0;
   RsvgRectangle viewport = viewportOf(handle);
   RsvgRectangle ink{}, logical{};
   if (rsvg_handle_get_geometry_for_layer(handle, nullptr, &viewport, &ink, &logical, &error)) {
@@ -180,10 +181,44 @@ Rect SvgPiece::bounds() const {
   return *bounds_;
 }
 
+bool SvgPiece::loaded() const {
+  std::lock_guard hold(lock_);
+  return handle_ || framed_;
+}
+
+bool SvgPiece::letGoIfUnshown() const {
+  std::lock_guard hold(lock_);
+  if (!shown_ || shapes_ > 0 || (!handle_ && !framed_)) return false;
+  if (handle_) g_object_unref(handleOf(handle_));
+  if (framed_) g_object_unref(handleOf(framed_));
+  handle_ = framed_ = nullptr;
+  shown_ = false;
+  return true;
+}
+
+// Reads the document again after its tree was let go: only the handle that drawing uses.
+void SvgPiece::load() const {
+  if (handle_ || framed_) return;
+
+  shown_ = shapes_ > 0;
+  if (frame_) {
+    if (auto framed = framedDocument(document_, *frame_)) {
+      framed_ =
+          rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(framed->data()), framed->size(), nullptr);
+    }
+  }
+  if (!framed_) {
+    handle_ = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document_.data()), document_.size(),
+                                        nullptr);
+  }
+}
+
 void SvgPiece::draw(void* cairo) const {
   parse();
   std::lock_guard hold(lock_);
-  if (!handle_ || bounds_->empty()) return;
+  if (problem_ || bounds_->empty()) return;
+  load();
+  if (!handle_ && !framed_) return;
   RsvgHandle* handle = handleOf(framed_ ? framed_ : handle_);
   RsvgRectangle viewport =
       frame_ ? RsvgRectangle{frame_->x, frame_->y, frame_->width, frame_->height} : viewportOf(handle);
@@ -212,7 +247,14 @@ bool SvgPiece::hits(Point local) const {
   return alphaMap_[static_cast<std::size_t>(y) * mapW_ + x] >= kHitAlpha;
 }
 
-SvgShape::SvgShape(std::shared_ptr<const SvgPiece> piece) : piece_(std::move(piece)) {}
+SvgShape::SvgShape(std::shared_ptr<const SvgPiece> piece) : piece_(std::move(piece)) {
+  ++piece_->shapes_;
+  piece_->shown_ = true;
+}
+
+SvgShape::~SvgShape() {
+  --piece_->shapes_;
+}
 
 Rect SvgShape::contentBounds() const {
   return piece_->bounds();

@@ -3,6 +3,11 @@
 // it once; nothing rasterises until the renderer shows it, at the size at which it shows. Pieces are
 // shared (by the symbols of the art library and the shapes made from them) and never change.
 //
+// librsvg's tree of a parsed document takes some ten times the document's text, and the library holds
+// every piece of the game for the whole run; so once no shape shows a piece any more, the library may
+// let go of its tree (keeping its bounds and hit map), and the piece reads its document again when it is
+// next drawn.
+//
 // A piece's units are the user units of its document's outermost element: without a viewBox one unit
 // is one CSS pixel, and the document's point (0, 0) is the piece's origin, so a piece may reach into
 // negative coordinates.
@@ -42,15 +47,25 @@ class SvgPiece {
   // A number that tells pieces apart, for raster caches.
   std::uint64_t id() const { return id_; }
 
+  // Whether librsvg's tree of the document is held now.
+  bool loaded() const;
+  // Lets go of librsvg's tree if shapes showed the piece since it was read and none does any more; a
+  // piece read ahead of its first shape keeps it. Whether it let go.
+  bool letGoIfUnshown() const;
+
  private:
+  friend class SvgShape;
   void parse() const;
+  void load() const;
   void buildAlphaMap() const;
   std::string document_;
   std::string where_;
   std::uint64_t id_;
   mutable std::recursive_mutex lock_;  // librsvg handles are not to be used from two threads at once
   mutable std::atomic<bool> parsed_ = false;
-  mutable void* handle_ = nullptr;  // RsvgHandle* of the document as given
+  mutable std::atomic<int> shapes_ = 0;      // alive now
+  mutable std::atomic<bool> shown_ = false;  // a shape was made since the tree was read
+  mutable void* handle_ = nullptr;           // RsvgHandle* of the document as given
   // A handle of the same document framed to its own painted area, so that librsvg's layers (opacity,
   // filters, masks) are not cut off outside an implicit page at the origin; null when the document
   // brings its own frame.
@@ -66,6 +81,9 @@ class SvgPiece {
 class SvgShape : public DisplayObject {
  public:
   explicit SvgShape(std::shared_ptr<const SvgPiece> piece);
+  ~SvgShape() override;
+  SvgShape(const SvgShape&) = delete;
+  SvgShape& operator=(const SvgShape&) = delete;
   const SvgPiece& piece() const { return *piece_; }
   const std::shared_ptr<const SvgPiece>& piecePtr() const { return piece_; }
   Rect contentBounds() const override;

@@ -1,12 +1,15 @@
 // The desktop's smaller services: gallery files that never replace each other, an analytics log that
-// stays within its bound, which addresses may be opened, and sound that goes silent without a device.
+// stays within its bound, which addresses may be opened, and sound: silent without a device, music
+// streamed beside the effects.
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -109,6 +112,43 @@ TEST_F(ServicesTest, ChannelNumbersStayWithTheirPlay) {
   EXPECT_TRUE(sound.playing(second));
   sound.stop(first);
   EXPECT_TRUE(sound.playing(second));
+}
+
+// Music streams on the mixer's one stream, beside the effects, from where it was asked to start.
+TEST_F(ServicesTest, LongSoundsStreamOneAtATimeBesideTheShortOnes) {
+  std::string tone = "sox -n -r 22050 -c 1 " + (top_ / "tone.ogg").string() + " synth 2 sine 440 2>/dev/null";
+  std::string music =
+      "sox -n -r 44100 -c 2 " + (top_ / "music.ogg").string() + " synth 40 whitenoise 2>/dev/null";
+  if (std::system(tone.c_str()) != 0 || std::system(music.c_str()) != 0) GTEST_SKIP() << "no sox";
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  desktop::MixerSound sound(top_.path());
+  ::unsetenv("SDL_AUDIODRIVER");
+  ASSERT_TRUE(sound.audible());
+  ASSERT_TRUE(sound.streamed("music"));
+  EXPECT_FALSE(sound.streamed("tone"));
+  constexpr double startMs = 10000, slackMs = 2000;
+  std::uint64_t first = sound.play("music", 3, 0.5, startMs);
+  std::uint64_t effect = sound.play("tone", 1, 1, 0);
+  EXPECT_TRUE(sound.playing(first));
+  EXPECT_TRUE(sound.playing(effect));
+  EXPECT_GE(sound.position(first), startMs);
+  EXPECT_LT(sound.position(first), startMs + slackMs);
+  std::uint64_t second = sound.play("music", 1, 1, 0);  // takes the stream over
+  EXPECT_FALSE(sound.playing(first));
+  EXPECT_TRUE(sound.playing(second));
+  EXPECT_LT(sound.position(second), slackMs);
+  sound.stop(first);  // no longer the stream's: leaves it playing
+  EXPECT_TRUE(sound.playing(second));
+  // Held in the background: still playing, and no further on when let go on.
+  sound.setPaused(true);
+  double held = sound.position(second);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(sound.position(second), held);
+  EXPECT_TRUE(sound.playing(second));
+  sound.setPaused(false);
+  sound.stop(second);
+  EXPECT_FALSE(sound.playing(second));
+  EXPECT_TRUE(sound.playing(effect));
 }
 
 }  // namespace

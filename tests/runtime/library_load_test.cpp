@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/library.hpp"
+#include "runtime/svg.hpp"
 #include "runtime/text.hpp"
 
 namespace {
@@ -125,6 +126,29 @@ TEST(LibraryLoad, ClipsDrawnInPlaceHaveTimelinesOfTheirOwn) {
   EXPECT_EQ(topClip.numChildren(), 0);
   topClip.gotoAndStop(2);
   EXPECT_EQ(topClip.numChildren(), 1);
+}
+
+TEST(LibraryLoad, DrawingsThatNoClipShowsAnyMoreAreLetGo) {
+  Library art;
+  load(art, R"(
+    <g data-symbol='Doll'>
+      <path d='M0 0h100v200z'/>
+      <circle data-name='dot' r='4' transform='translate(40 40)'/>
+    </g>
+    <g data-symbol='Hat'><rect width='30' height='10'/></g>)");
+  const SymbolDef& doll = *art.find("Doll");
+  const SvgPiece& body = pieceOf(doll, 0);
+  const SvgPiece& dot = *doll.children[1].inner->children.at(0).piece;
+  const SvgPiece& hat = pieceOf(*art.find("Hat"), 0);
+  auto made = art.create("Doll");
+  for (const SvgPiece* piece : {&body, &dot, &hat}) piece->bounds();
+  EXPECT_EQ(art.letGoOfUnshownDrawings(), 0);  // the doll shows; the hat was only measured
+  made.reset();
+  EXPECT_EQ(art.letGoOfUnshownDrawings(), 2);  // the doll's own drawing and the one of its clip
+  EXPECT_FALSE(body.loaded());
+  EXPECT_FALSE(dot.loaded());
+  EXPECT_TRUE(hat.loaded());
+  EXPECT_EQ(art.letGoOfUnshownDrawings(), 0);
 }
 
 TEST(LibraryLoad, TextFieldsTakeTheirLookFromSvgAndTheirBoxFromDataField) {

@@ -340,18 +340,42 @@ TEST_F(RenderTest, DrawingsComingToRestTogetherAreRasterisedOverSeveralFrames) {
   EXPECT_EQ(drawing::differingPixels(screen, fresh), 0);
 }
 
-TEST_F(RenderTest, CacheStaysWithinBudgetAndTrims) {
+TEST_F(RenderTest, CacheKeepsWhatTheFrameShowsAndEvictsTheRestDownToItsBudget) {
   constexpr std::size_t kBudget = 100 * 1024;  // room for about two 100 x 100 rasters
   renderer().setBudget(kBudget);
-  for (int i = 0; i < 10; ++i) add(box({0, 0, 100, 100}, 0x100000u * (i + 1)));
+  std::vector<SvgShape*> boxes;
+  for (int i = 0; i < 10; ++i) boxes.push_back(&add(box({0, 0, 100, 100}, 0x100000u * (i + 1))));
   frame();
-  EXPECT_EQ(hex(at(50, 50)), hex(opaque(0xa00000)));  // the top one, whatever was evicted
+  // All ten show, so all ten stay: evicting them would only rasterise them again next frame.
+  EXPECT_EQ(hex(at(50, 50)), hex(opaque(0xa00000)));
+  EXPECT_EQ(renderer().stats().cacheEntries, 10u);
+  std::uint64_t rasterised = renderer().stats().rasterised;
+  for (int i = 0; i < 9; ++i) boxes[i]->setVisible(false);
+  frame();
+  EXPECT_EQ(hex(at(50, 50)), hex(opaque(0xa00000)));
+  EXPECT_EQ(renderer().stats().rasterised, rasterised);
   EXPECT_LE(renderer().stats().cacheBytes, kBudget);
   EXPECT_GT(renderer().stats().cacheEntries, 0u);
   runtime.collectGarbage();
   EXPECT_LE(renderer().stats().cacheBytes, kBudget / 2);
   renderer().trim(true);
   EXPECT_EQ(renderer().stats().cacheBytes, 0u);
+}
+
+TEST_F(RenderTest, CacheBudgetFitsTheScreen) {
+  // Drawings shown one after another, each as large as the 100 x 100 screen: the cache keeps the latest
+  // of them, as many as the screen's budget holds.
+  auto& shown = add(rt::make<Container>());
+  constexpr int kDrawings = 40;
+  for (int i = 0; i < kDrawings; ++i) {
+    shown.removeChildren();
+    add(box({0, 0, 100, 100}, 0x010000u * (i + 1)), &shown);
+    frame();
+    EXPECT_LE(renderer().stats().cacheBytes, Renderer::budgetFor(100, 100));
+  }
+  std::size_t oneScreen = 100 * 100 * 4;
+  EXPECT_GE(renderer().stats().cacheBytes, Renderer::budgetFor(100, 100) - oneScreen);
+  EXPECT_LT(Renderer::budgetFor(100, 100), kDrawings * oneScreen);  // so some were evicted
 }
 
 TEST_F(RenderTest, HugeDrawingIsRasterisedOnlyWhereItCanBeSeen) {

@@ -1,8 +1,10 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "runtime/object.hpp"
 #include "runtime/svg.hpp"
 
 namespace rt {
@@ -81,6 +83,28 @@ TEST(SvgPiece, FaultyDocumentIsReportedAndDrawsNothing) {
   EXPECT_TRUE(broken.bounds().empty());
   EXPECT_FALSE(broken.hits({0, 0}));
   EXPECT_EQ(alphaAt(broken, 50, 50), 0);
+}
+
+TEST(SvgPiece, LetsGoOfItsTreeOnceNoShapeShowsItAndDrawsTheSameAfter) {
+  // Framed to its painted area when drawn, or not: both read again the same.
+  for (const std::string& header : {std::string(), std::string("viewBox='-50 -50 100 100'")}) {
+    SCOPED_TRACE(header);
+    auto piece = std::make_shared<SvgPiece>(svg(header, kRedBox), "box.svg:1");
+    EXPECT_EQ(piece->bounds(), (Rect{-20, -10, 40, 20}));
+    EXPECT_FALSE(piece->letGoIfUnshown());  // read ahead of its shapes: kept for them
+    {
+      auto shape = rt::make<SvgShape>(piece);
+      EXPECT_EQ(alphaAt(*piece, 50 - 19, 50 - 9), 255);
+      EXPECT_FALSE(piece->letGoIfUnshown());  // shown
+    }
+    EXPECT_TRUE(piece->letGoIfUnshown());
+    EXPECT_FALSE(piece->loaded());
+    EXPECT_EQ(piece->bounds(), (Rect{-20, -10, 40, 20}));  // known without reading again
+    EXPECT_FALSE(piece->loaded());
+    EXPECT_EQ(alphaAt(*piece, 50 - 19, 50 - 9), 255);
+    EXPECT_EQ(alphaAt(*piece, 50 + 21, 50), 0);
+    EXPECT_TRUE(piece->loaded());
+  }
 }
 
 TEST(SvgShape, MeasuresAndHitsThroughItsPiece) {
