@@ -83,7 +83,8 @@ bool MixerSound::has(std::string_view name) {
   return file && std::filesystem::is_regular_file(*file, error);
 }
 
-void MixerSound::setPaused(bool paused) {
+// Not const, though it touches no member: it changes what plays.
+void MixerSound::setPaused(bool paused) {  // NOLINT(readability-make-member-function-const)
   if (!open_) return;
   constexpr int everyChannel = -1;
   if (paused) {

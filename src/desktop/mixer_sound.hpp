@@ -17,7 +17,8 @@
 #include "runtime/device.hpp"
 
 struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
+// SDL_mixer's own name for its music type, declared here so that this header needs no SDL.
+typedef struct _Mix_Music Mix_Music;  // NOLINT(bugprone-reserved-identifier)
 
 namespace desktop {
 

@@ -35,6 +35,14 @@ class manicureScreen;
 class memoryGame;
 class miniGameScreen;
 
+// How the controller's creators put a screen up. It stands outside the controller so that its
+// defaults can serve as a default argument of the controller's own functions.
+struct ScreenPlacing {
+  bool belowOthers = false;   // the title screen lies under everything else of the controller
+  bool panels = true;         // the controller answers its requests for the shop and rate panels
+  bool backToVillage = true;  // without its art the player comes back to the village
+};
+
 class codeIgniter : public rt::Container, public IgniterStatics {
  public:
   // The transitions that a screen, or the back key, starts take this long before the next screen comes.
@@ -141,12 +149,7 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   void backOnCatcher();
   void closeQuitDialog();
   void setVolumes();
-  // How a creator puts its screen up.
-  struct Placing {
-    bool belowOthers = false;   // the title screen lies under everything else of the controller
-    bool panels = true;         // the controller answers its requests for the shop and rate panels
-    bool backToVillage = true;  // without its art the player comes back to the village
-  };
+  using Placing = ScreenPlacing;
   // The steps every creator shares: nothing while its screen is up; when the art lacks `symbol`, a log
   // line and, as `placing` says, the way back to the village; otherwise `make` builds the screen, which
   // is added and listened to. True when a screen was made.

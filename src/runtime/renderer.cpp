@@ -284,10 +284,11 @@ class Walk {
     for (const CachedUse& use : it->second.uses) f_.cache.find(use.source, use.sx, use.sy);
   }
 
-  void noteLeaves(std::uint64_t layerId, const RasterPtr& layer, std::vector<CachedUse> uses) {
-    if (!f_.layerLeaves) return;
-    std::erase_if(*f_.layerLeaves, [](const auto& entry) { return entry.second.layer.expired(); });
-    (*f_.layerLeaves)[layerId] = {layer, std::move(uses)};
+  static void noteLeaves(LayerLeavesMap* leaves, std::uint64_t layerId, const RasterPtr& layer,
+                         std::vector<CachedUse> uses) {
+    if (!leaves) return;
+    std::erase_if(*leaves, [](const auto& entry) { return entry.second.layer.expired(); });
+    (*leaves)[layerId] = {layer, std::move(uses)};
   }
 
   // Composes the subtree under `shape` (its scale, and its turn for a turned layer) into a raster
@@ -339,7 +340,7 @@ class Walk {
     r->stamp = Raster::nextStamp();
     if (key.kind == RasterKind::TurnedLayer) r->orientation = shape;
     f_.cache.put(key, r);
-    noteLeaves(key.id, r, std::move(uses));
+    noteLeaves(f_.layerLeaves, key.id, r, std::move(uses));
     return r;
   }
 

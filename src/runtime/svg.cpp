@@ -203,8 +203,8 @@ void SvgPiece::load() const {
   shown_ = shapes_ > 0;
   if (frame_) {
     if (auto framed = framedDocument(document_, *frame_)) {
-      framed_ =
-          rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(framed->data()), framed->size(), nullptr);
+      const std::string& text = *framed;
+      framed_ = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr);
     }
   }
   if (!framed_) {

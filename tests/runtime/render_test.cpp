@@ -343,8 +343,10 @@ TEST_F(RenderTest, DrawingsComingToRestTogetherAreRasterisedOverSeveralFrames) {
 TEST_F(RenderTest, CacheKeepsWhatTheFrameShowsAndEvictsTheRestDownToItsBudget) {
   constexpr std::size_t kBudget = 100 * 1024;  // room for about two 100 x 100 rasters
   renderer().setBudget(kBudget);
+  constexpr int kBoxes = 10;
   std::vector<SvgShape*> boxes;
-  for (int i = 0; i < 10; ++i) boxes.push_back(&add(box({0, 0, 100, 100}, 0x100000u * (i + 1))));
+  boxes.reserve(kBoxes);
+  for (int i = 0; i < kBoxes; ++i) boxes.push_back(&add(box({0, 0, 100, 100}, 0x100000u * (i + 1))));
   frame();
   // All ten show, so all ten stay: evicting them would only rasterise them again next frame.
   EXPECT_EQ(hex(at(50, 50)), hex(opaque(0xa00000)));
