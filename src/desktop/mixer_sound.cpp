@@ -131,7 +131,9 @@ void MixerSound::dropFinishedSlices() {
 std::uint64_t MixerSound::play(std::string_view name, int loops, double volume, double startMs) {
   std::uint64_t number = ++next_;
   if (!open_) return number;
-  if (streamed(name)) return playStreamed(*fileOf(name), number, loops, volume, startMs);
+  // An effect already decoded is not looked up on disk again.
+  if (!chunks_.contains(name) && streamed(name))
+    return playStreamed(*fileOf(name), number, loops, volume, startMs);
   Chunk* sound = chunk(name);
   if (!sound) return number;
   dropFinishedSlices();
