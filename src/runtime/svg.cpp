@@ -101,14 +101,27 @@ bool originOnEdge(const Rect& r) {
 }  // namespace
 
 SvgPiece::SvgPiece(std::string document, std::string where)
-    : document_(std::move(document)), where_(std::move(where)), id_(nextPieceId++) {}
+    : document_(std::move(document)),
+      where_(std::move(where)),
+      id_(nextPieceId++),
+      hasText_(document_.find("<text") != std::string::npos) {}
 
 SvgPiece::~SvgPiece() {
+  releaseHandles();
+}
+
+void SvgPiece::releaseHandles() const {
   if (handle_) g_object_unref(handleOf(handle_));
   if (framed_) g_object_unref(handleOf(framed_));
+  handle_ = framed_ = nullptr;
 }
 
 namespace {
+
+// A librsvg handle of the text; null (and the reason in `error`, when given) when it cannot be read.
+RsvgHandle* readHandle(const std::string& text, GError** error = nullptr) {
+  return rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), error);
+}
 
 // The document with a viewBox and size on its outermost element that cover `area` one to one; nothing
 // when that element already sizes itself.
@@ -135,8 +148,7 @@ void SvgPiece::parse() const {
   std::lock_guard hold(lock_);
   if (parsed_.load(std::memory_order_relaxed)) return;
   GError* error = nullptr;
-  RsvgHandle* handle =
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document_.data()), document_.size(), &error);
+  RsvgHandle* handle = readHandle(document_, &error);
   if (!handle) {
     problem_ = error ? error->message : "unreadable SVG";
     if (error) g_error_free(error);
@@ -152,9 +164,7 @@ void SvgPiece::parse() const {
     bounds_ = Rect{ink.x, ink.y, ink.width, ink.height};
     if (!bounds_->empty()) {
       if (auto framed = framedDocument(document_, *bounds_)) {
-        const std::string& text = *framed;
-        framed_ =
-            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr);
+        framed_ = readHandle(*framed);
         if (framed_) frame_ = bounds_;
       }
     }
@@ -189,9 +199,7 @@ bool SvgPiece::loaded() const {
 bool SvgPiece::letGoIfUnshown() const {
   std::lock_guard hold(lock_);
   if (!shown_ || shapes_ > 0 || (!handle_ && !framed_)) return false;
-  if (handle_) g_object_unref(handleOf(handle_));
-  if (framed_) g_object_unref(handleOf(framed_));
-  handle_ = framed_ = nullptr;
+  releaseHandles();
   shown_ = false;
   return true;
 }
@@ -202,15 +210,9 @@ void SvgPiece::load() const {
 
   shown_ = shapes_ > 0;
   if (frame_) {
-    if (auto framed = framedDocument(document_, *frame_)) {
-      const std::string& text = *framed;
-      framed_ = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr);
-    }
+    if (auto framed = framedDocument(document_, *frame_)) framed_ = readHandle(*framed);
   }
-  if (!framed_) {
-    handle_ = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document_.data()), document_.size(),
-                                        nullptr);
-  }
+  if (!framed_) handle_ = readHandle(document_);
 }
 
 void SvgPiece::draw(void* cairo) const {
