@@ -26,43 +26,6 @@ std::size_t Raster::bytes() const {
   return static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) * static_cast<std::size_t>(height);
 }
 
-void Raster::findOpaqueArea() {
-  ox0 = oy0 = ox1 = oy1 = 0;
-  cairo_surface_flush(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  auto opaqueAt = [&](int x, int y) {
-    return (reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride)[x] >>
-            24) == 0xff;
-  };
-  auto rowOpaque = [&](int y, int x0, int x1) {
-    for (int x = x0; x < x1; ++x) {
-      if (!opaqueAt(x, y)) return false;
-    }
-    return true;
-  };
-  auto columnOpaque = [&](int x, int y0, int y1) {
-    for (int y = y0; y < y1; ++y) {
-      if (!opaqueAt(x, y)) return false;
-    }
-    return true;
-  };
-  if (width < 2 || height < 2 || !opaqueAt(width / 2, height / 2)) return;
-  // Grows a rectangle from the centre, a line at a time on every side in turn, while the lines are opaque.
-  int l = width / 2, t = height / 2, r = l + 1, b = t + 1;
-  for (bool grew = true; grew;) {
-    grew = false;
-    if (l > 0 && columnOpaque(l - 1, t, b)) --l, grew = true;
-    if (r < width && columnOpaque(r, t, b)) ++r, grew = true;
-    if (t > 0 && rowOpaque(t - 1, l, r)) --t, grew = true;
-    if (b < height && rowOpaque(b, l, r)) ++b, grew = true;
-  }
-  // A small opaque part is not worth composing apart.
-  constexpr double kLeast = 0.5;
-  if (double(r - l) * double(b - t) < kLeast * width * height) return;
-  ox0 = l, oy0 = t, ox1 = r, oy1 = b;
-}
-
 void Raster::findOpaqueRows(int fromRow, int toRow) {
   opaqueRows.resize(static_cast<std::size_t>(height));
   cairo_surface_flush(surface);

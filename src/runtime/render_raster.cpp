@@ -147,7 +147,7 @@ RasterPtr paintInBands(FrameContext& f, const Drawable& d, double sx, double sy,
   if (to < r.height) return nullptr;
   RasterPtr done = std::move(it->raster);
   std::erase_if(*f.pending, [](const PendingRaster& p) { return !p.raster; });
-  findOpaqueAreaByRows(*done);
+  done->findOpaqueArea();
   ++f.stats.rasterised;
   return done;
 }
@@ -164,12 +164,11 @@ Pixels allocation(const FrameContext& f, const Drawable& d, const Pixels& whole,
   return want.meet(seen.grown(kSeenMargin, kSeenMargin));
 }
 
-// Whether the drawing may be painted on a worker: a piece of art without text, whose fonts are looked
-// up on the game's thread only.
+// Whether the drawing may be painted on a worker: a piece of art without text.
 bool paintsAnywhere(const Drawable& d, const DisplayObject& owner) {
   if (d.source.kind != RasterKind::Svg) return false;
   auto* shape = dynamic_cast<const SvgShape*>(&owner);
-  return shape && shape->piece().document().find("<text") == std::string::npos;
+  return shape && !shape->piece().hasText();
 }
 
 RasterPtr rasterise(FrameContext& f, const Drawable& d, const DisplayObject& owner, double sx, double sy,
@@ -184,7 +183,7 @@ RasterPtr rasterise(FrameContext& f, const Drawable& d, const DisplayObject& own
     return r;
   }
   paintInto(*r, d, false);
-  if (!d.graphics) findOpaqueAreaByRows(*r);
+  if (!d.graphics) r->findOpaqueArea();
   ++f.stats.rasterised;
   return r;
 }
@@ -395,7 +394,7 @@ void paintSideBySide(BandWorkers& workers, std::vector<LatePaint>& late) {
   workers.run(static_cast<int>(waiting.size()), [&](int i) {
     LatePaint& p = *waiting[static_cast<std::size_t>(i)];
     paintPixels(*p.raster, p.paint);
-    findOpaqueAreaByRows(*p.raster);
+    p.raster->findOpaqueArea();
     p.painted = true;
   });
 }

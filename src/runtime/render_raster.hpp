@@ -123,8 +123,5 @@ void paintSideBySide(BandWorkers& workers, std::vector<LatePaint>& late);
 // Gives the steps that show those rasters the opaque areas found as they were painted, as if they
 // had been painted as they were met.
 void noteOpaqueAreas(Steps& steps, const std::vector<LatePaint>& late);
-// Finds the raster's opaque rectangle, the same one as Raster::findOpaqueArea, reading its pixels row
-// by row and each once: a large backdrop costs a few milliseconds instead of dozens.
-void findOpaqueAreaByRows(Raster& r);
 
 }  // namespace rt

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "runtime/render_raster.hpp"
+#include "runtime/render_cache.hpp"
 
 namespace rt {
 namespace {
@@ -34,10 +34,12 @@ MiddleRuns middleRuns(const Raster& r) {
 }  // namespace
 
 // Grows a rectangle from the centre a line at a time on every side in turn while the lines are opaque,
-// as Raster::findOpaqueArea does, but reads each pixel at most once: a column is opaque over the
-// rectangle's rows exactly when every one of those rows' middle runs reaches it, so the rows' furthest
-// left and right starts stand for the columns.
-void findOpaqueAreaByRows(Raster& r) {
+// but reads each pixel at most once, row by row: a column is opaque over the rectangle's rows exactly
+// when every one of those rows' middle runs reaches it, so the rows' furthest left and right starts
+// stand for the columns. Reading the columns themselves again on every pass cost a large backdrop
+// dozens of milliseconds.
+void Raster::findOpaqueArea() {
+  Raster& r = *this;
   r.ox0 = r.oy0 = r.ox1 = r.oy1 = 0;
   if (r.width < 2 || r.height < 2) return;
   cairo_surface_flush(r.surface);

@@ -335,7 +335,7 @@ class Walk {
     partial->rowsPainted = to;
     if (to < r->height) return nullptr;
     std::erase_if(*f_.pending, [&](const PendingRaster& p) { return p.raster == r; });
-    findOpaqueAreaByRows(*r);  // a layer that is a whole backdrop is copied, not blended
+    r->findOpaqueArea();  // a layer that is a whole backdrop is copied, not blended
     r->version = signature;
     r->stamp = Raster::nextStamp();
     if (key.kind == RasterKind::TurnedLayer) r->orientation = shape;

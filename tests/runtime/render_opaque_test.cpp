@@ -2,12 +2,13 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <functional>
 #include <random>
 #include <string>
 #include <tuple>
 
-#include "runtime/render_raster.hpp"
+#include "runtime/render_cache.hpp"
 
 namespace {
 
@@ -29,6 +30,43 @@ void clearRect(cairo_t* cr, double x, double y, double w, double h, double alpha
   cairo_set_source_rgba(cr, 0.2, 0.4, 0.6, alpha);
   cairo_rectangle(cr, x, y, w, h);
   cairo_fill(cr);
+}
+
+// The plain way, for reference: grows the rectangle from the centre, a line at a time on every side in
+// turn, while the lines are opaque, reading each line's pixels afresh.
+std::tuple<int, int, int, int> grownLineByLine(const Raster& raster) {
+  cairo_surface_flush(raster.surface);
+  const unsigned char* data = cairo_image_surface_get_data(raster.surface);
+  const int stride = cairo_image_surface_get_stride(raster.surface), width = raster.width,
+            height = raster.height;
+  auto opaqueAt = [&](int x, int y) {
+    return (reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride)[x] >>
+            24) == 0xff;
+  };
+  auto rowOpaque = [&](int y, int x0, int x1) {
+    for (int x = x0; x < x1; ++x) {
+      if (!opaqueAt(x, y)) return false;
+    }
+    return true;
+  };
+  auto columnOpaque = [&](int x, int y0, int y1) {
+    for (int y = y0; y < y1; ++y) {
+      if (!opaqueAt(x, y)) return false;
+    }
+    return true;
+  };
+  if (width < 2 || height < 2 || !opaqueAt(width / 2, height / 2)) return {0, 0, 0, 0};
+  int l = width / 2, t = height / 2, r = l + 1, b = t + 1;
+  for (bool grew = true; grew;) {
+    grew = false;
+    if (l > 0 && columnOpaque(l - 1, t, b)) --l, grew = true;
+    if (r < width && columnOpaque(r, t, b)) ++r, grew = true;
+    if (t > 0 && rowOpaque(t - 1, l, r)) --t, grew = true;
+    if (b < height && rowOpaque(b, l, r)) ++b, grew = true;
+  }
+  constexpr double kLeast = 0.5;  // as the renderer: a small opaque part is not composed apart
+  if (double(r - l) * double(b - t) < kLeast * width * height) return {0, 0, 0, 0};
+  return {l, t, r, b};
 }
 
 // The rectangle read row by row is the one grown a line at a time from the centre, whatever the shape.
@@ -65,17 +103,14 @@ TEST(OpaqueArea, ReadByRowsIsTheRectangleGrownFromTheCentre) {
                       }});
   }
   for (const Shape& s : shapes) {
-    Raster byLines(0, 0, s.width, s.height, 1, 1), byRows(0, 0, s.width, s.height, 1, 1);
-    for (Raster* r : {&byLines, &byRows}) {
-      cairo_t* cr = cairo_create(r->surface);
-      cairo_set_source_rgb(cr, 0.1, 0.8, 0.3);
-      cairo_paint(cr);
-      s.holes(cr);
-      cairo_destroy(cr);
-    }
-    byLines.findOpaqueArea();
-    findOpaqueAreaByRows(byRows);
-    EXPECT_EQ(area(byRows), area(byLines)) << s.name;
+    Raster raster(0, 0, s.width, s.height, 1, 1);
+    cairo_t* cr = cairo_create(raster.surface);
+    cairo_set_source_rgb(cr, 0.1, 0.8, 0.3);
+    cairo_paint(cr);
+    s.holes(cr);
+    cairo_destroy(cr);
+    raster.findOpaqueArea();
+    EXPECT_EQ(area(raster), grownLineByLine(raster)) << s.name;
   }
 }
 
