@@ -18,6 +18,8 @@ void AdPicture::load() {
   loader_ = rt::make<rt::PictureLoader>();
   loader_->addEventListener(rt::events::complete, rt::Listener(*this, [this](rt::Event&) { arrive(); }));
   loader_->addEventListener(rt::events::ioError, rt::Listener(*this, [this](rt::Event&) { fail(); }));
+  loader_->addEventListener(rt::events::progress,
+                            rt::Listener(*this, [this](rt::Event& event) { dispatchEvent(*event.clone()); }));
   loader_->load(entry_.image);
 }
 

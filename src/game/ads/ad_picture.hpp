@@ -1,7 +1,8 @@
 #pragma once
 // AdPicture: one picture of an own ad, loaded from its address and shown at its pixel size, with the
-// outside address that a tap on it opens. It sends "complete" when the picture has arrived and
-// "ioError" when it cannot be had (no reply, or bytes that are no picture). The own banner and the own
+// outside address that a tap on it opens. It passes on its loader's "progress" (rt::ProgressEvent) as
+// the picture's bytes arrive, and sends "complete" when the picture has arrived and "ioError" when it
+// cannot be had (no reply, or bytes that are no picture). The own banner and the own
 // interstitial each hold the one they load or show.
 
 #include <memory>
