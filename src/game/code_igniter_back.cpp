@@ -139,7 +139,7 @@ void codeIgniter::closeQuitDialog() {
   myQuitConfirmScren->removeEventListener(rt::events::tap, rt::Listener(this, &codeIgniter::onTitleQuitTap));
   myQuitConfirmScren->removeEventListener(rt::events::tap,
                                           rt::Listener(this, &codeIgniter::onVillageQuitTap));
-  if (myQuitConfirmScren->parent()) myQuitConfirmScren->parent()->removeChild(*myQuitConfirmScren);
+  myQuitConfirmScren->removeFromParent();
   myQuitConfirmScren.reset();
 }
 

@@ -153,7 +153,7 @@ void manicureEngine::removeCanvas(int n) {
   auto& canvas = canvases_.at(static_cast<std::size_t>(n - 1));
   if (!canvas) return;
   canvas->setMask(nullptr);
-  if (auto* parent = canvas->parent()) parent->removeChild(*canvas);
+  canvas->removeFromParent();
   canvas.reset();
 }
 

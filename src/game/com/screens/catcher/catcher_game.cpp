@@ -89,7 +89,7 @@ void catcherGame::destroyGame() {
   Repository::popupOpen = false;
   menuClass::catcherGameBack = {};
   if (!myGameScreen) return;
-  if (auto* holder = myGameScreen->parent()) holder->removeChild(*myGameScreen);
+  myGameScreen->removeFromParent();
   myGameScreen.reset();
 }
 
