@@ -12,6 +12,7 @@
 #include "game/com/screens/intro_screen.hpp"
 #include "game/com/screens/shop_screen.hpp"
 #include "game/com/screens/village_screen.hpp"
+#include "game/com/utils/item_award.hpp"
 #include "game/document_class.hpp"
 #include "runtime/stage.hpp"
 #include "support/game_host.hpp"
@@ -52,6 +53,10 @@ class ShellTest : public ::testing::Test {
   rt::Clip* rateScreen() const { return sim::onStage(stage(), "rateScreen"); }
   bool rateOpen() const { return rateScreen() != nullptr; }
   bool shopOpen() const { return sim::onStage(stage(), shopScreen::symbol) != nullptr; }
+  // The prize of a mini-game's award while it shows.
+  rt::Clip* prizePopup() const {
+    return dynamic_cast<rt::Clip*>(driver().finder().find(ItemAward::popupSymbol));
+  }
   void back() { driver().key("back"); }
   void wait(double ms) { driver().wait(ms); }
 

@@ -60,9 +60,6 @@ class memoryGame : public rt::Clip {
 
   std::shared_ptr<rt::Clip> myMemoryScreen;
 
-  // The prize of the award while it shows, for the tests.
-  rt::Clip* prizePopup() const;
-
   // The designs of a level, drawn at random, each twice, in dealing order.
   static std::vector<int> deal(int pairs);
   // Column and row, from 0, of card `index` (from 0) on a grid of that many rows: the grid fills column

@@ -206,7 +206,7 @@ TEST_F(MemoryTest, TheLastLevelGivesOneItemADayOnTheGamesOwnDate) {
   int total = counterTotal();
   int level = DocumentStatics::myFreeElements;
   winGame();
-  ASSERT_NE(game()->prizePopup(), nullptr) << "the first award of the game is given";
+  ASSERT_NE(prizePopup(), nullptr) << "the first award of the game is given";
   EXPECT_TRUE(Repository::popupOpen);
   EXPECT_EQ(counterTotal(), total + 1);
   EXPECT_EQ(DocumentStatics::myCookieElements->counter(Repository::myElement),
@@ -230,7 +230,7 @@ TEST_F(MemoryTest, TheLastLevelGivesOneItemADayOnTheGamesOwnDate) {
     controller().addMemoryGame();
     wait(arrivalMs);
     winGame();
-    EXPECT_EQ(game()->prizePopup(), nullptr);
+    EXPECT_EQ(prizePopup(), nullptr);
     EXPECT_EQ(piece("myWinPanel").require<rt::Clip>("panel").currentFrame(), 3);
     EXPECT_EQ(counterTotal(), total + 1);
     tap("myWinPanel/startBtn");
@@ -243,7 +243,7 @@ TEST_F(MemoryTest, TheLastLevelGivesOneItemADayOnTheGamesOwnDate) {
   controller().addMemoryGame();
   wait(arrivalMs);
   winGame();
-  EXPECT_NE(game()->prizePopup(), nullptr);
+  EXPECT_NE(prizePopup(), nullptr);
   EXPECT_EQ(counterTotal(), total + 2);
   EXPECT_EQ(storedDate(memoStore)["day"], 15);
 }
@@ -265,7 +265,7 @@ TEST_F(MemoryTest, WithoutADateTheFinalPanelShowsAndNothingIsStored) {
     nlohmann::json before = storedDate(memoStore);
     driver().network(c.online);
     winGame();
-    EXPECT_EQ(game()->prizePopup(), nullptr);
+    EXPECT_EQ(prizePopup(), nullptr);
     EXPECT_TRUE(piece("myWinPanel").visible());
     EXPECT_EQ(piece("myWinPanel").require<rt::Clip>("startBtn").currentFrame(), 3);
     EXPECT_EQ(counterTotal(), total);

@@ -115,8 +115,4 @@ void catcherGame::closePopup() {
   if (game && game->award_) game->award_->closePopup();
 }
 
-rt::Clip* catcherGame::prizePopup() const {
-  return award_ ? award_->myPopup.get() : nullptr;
-}
-
 }  // namespace brisella
