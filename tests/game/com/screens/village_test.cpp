@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,12 @@ class VillageTest : public ShellTest {
     wait(introScreen::leaveMs + frameMs);
   }
 
-  villageScreen& village() { return own ? *own : *villageUp(); }
+  villageScreen& village() {
+    if (own) return *own;
+    villageScreen* up = villageUp();
+    if (!up) throw std::logic_error("no village is up");
+    return *up;
+  }
   rt::Clip& part(const std::string& name) { return village().require<rt::Clip>(name); }
   rt::Clip& panorama() { return part("container"); }
   rt::Clip& path() { return panorama().require<rt::Clip>("myPath"); }
