@@ -47,7 +47,7 @@ constexpr std::array<Place, 12> doneLayout = {{
     {"nail10", 402.1, 822.35, 0.133},
 }};
 
-constexpr double doneFit = 0.71;
+constexpr double doneFit = 0.72;
 constexpr rt::Point doneFitCentre{360, 640};
 
 // What stands on the tray at the foot of the screen keeps to the visible bottom on a taller screen.
