@@ -25,28 +25,29 @@ struct CloseUp {
 constexpr std::array<CloseUp, 2> closeUps = {CloseUp{378, 506, 0}, CloseUp{350, 498, 180}};
 constexpr double closeUpScale = 0.835;
 
-// The finished view: both hands side by side, each nail on its finger. The little fingers of this layout
-// reach past the stage's sides, so the whole layout is drawn a little smaller about the stage's middle.
+// The finished view: both hands side by side, each nail on its finger, the thumbs apart and the hands
+// level. So spread, the little fingers reach past the stage's sides, and the whole layout is drawn
+// smaller about the stage's middle.
 struct Place {
   std::string_view name;
   double x, y, scale;
 };
 constexpr std::array<Place, 12> doneLayout = {{
-    {"pers1", 219.85, 810.9, 0.67244},
-    {"pers2", 501.2, 889.1, 0.689148},
-    {"nail1", -12.05, 527, 0.108},
-    {"nail2", 118.95, 455, 0.131},
-    {"nail3", 213.4, 455, 0.148},
-    {"nail4", 316.55, 488.3, 0.134},
-    {"nail5", 396.45, 780.45, 0.123},
-    {"nail6", 737, 609.2, 0.111},
-    {"nail7", 606, 530, 0.129},
-    {"nail8", 505.8, 530.3, 0.142},
-    {"nail9", 404, 563.35, 0.134},
-    {"nail10", 323.1, 861.35, 0.133},
+    {"pers1", 140.85, 849.9, 0.67244},
+    {"pers2", 580.2, 850.1, 0.689148},
+    {"nail1", -91.05, 566, 0.108},
+    {"nail2", 39.95, 494, 0.131},
+    {"nail3", 134.4, 494, 0.148},
+    {"nail4", 237.55, 527.3, 0.134},
+    {"nail5", 317.45, 819.45, 0.123},
+    {"nail6", 816, 570.2, 0.111},
+    {"nail7", 685, 491, 0.129},
+    {"nail8", 584.8, 491.3, 0.142},
+    {"nail9", 483, 524.35, 0.134},
+    {"nail10", 402.1, 822.35, 0.133},
 }};
 
-constexpr double doneFit = 0.88;
+constexpr double doneFit = 0.72;
 constexpr rt::Point doneFitCentre{360, 640};
 
 // What stands on the tray at the foot of the screen keeps to the visible bottom on a taller screen.
