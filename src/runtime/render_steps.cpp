@@ -356,6 +356,18 @@ bool coversOpaquely(const Steps& steps, const Rect& area) {
   return !steps.empty() && copiedPart(steps.front(), area) == area;
 }
 
+void letGoOfRasters(Steps& steps) {
+  for (DrawStep& s : steps) {
+    if (s.stampTells) {
+      s.keep.reset();
+      s.opaqueRows = nullptr;  // lay in the raster
+    }
+    if (!s.group) continue;
+    letGoOfRasters(s.group->content);
+    if (s.group->mask) letGoOfRasters(*s.group->mask);
+  }
+}
+
 void play(cairo_t* cr, cairo_surface_t* target, const Steps& steps, const Rect& area) {
   if (!target) {
     for (const DrawStep& s : steps) playStep(cr, nullptr, s, area, nullptr);
