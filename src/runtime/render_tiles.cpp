@@ -144,12 +144,14 @@ TileRecording::~TileRecording() {
 }
 
 std::size_t TileRecordings::KeyHash::operator()(const Key& k) const {
-  return std::hash<std::uint64_t>{}(k.id) ^ (std::hash<std::int64_t>{}(k.qx) * 31 + std::hash<std::int64_t>{}(k.qy)) * 131;
+  return std::hash<std::uint64_t>{}(k.id) ^
+         (std::hash<std::int64_t>{}(k.qx) * 31 + std::hash<std::int64_t>{}(k.qy)) * 131;
 }
 
-std::shared_ptr<TileRecording> TileRecordings::of(SourceKey drawing, std::uint64_t version, double sx, double sy,
-                                                  double nowMs) {
-  Held& held = held_[{drawing.id, std::llround(sx * RasterCache::scaleSteps), std::llround(sy * RasterCache::scaleSteps)}];
+std::shared_ptr<TileRecording> TileRecordings::of(SourceKey drawing, std::uint64_t version, double sx,
+                                                  double sy, double nowMs) {
+  Held& held = held_[{drawing.id, std::llround(sx * RasterCache::scaleSteps),
+                      std::llround(sy * RasterCache::scaleSteps)}];
   if (!held.recording || held.version != version) held = {version, nowMs, std::make_shared<TileRecording>()};
   held.usedAtMs = nowMs;
   return held.recording;
