@@ -353,7 +353,21 @@ std::vector<double> rowCosts(const Steps& steps, const Rect& area) {
 }
 
 bool coversOpaquely(const Steps& steps, const Rect& area) {
-  return !steps.empty() && copiedPart(steps.front(), area) == area;
+  // The first steps may be the tiles of a backdrop, each copying a part: parts that do not overlap and
+  // add up to the area cover all of it.
+  std::vector<Rect> parts;
+  double covered = 0;
+  for (const DrawStep& s : steps) {
+    Rect part = copiedPart(s, area);
+    if (part.empty()) return false;
+    for (const Rect& other : parts) {
+      if (other.intersects(part)) return false;
+    }
+    parts.push_back(part);
+    covered += part.width * part.height;
+    if (covered >= area.width * area.height) return true;
+  }
+  return false;
 }
 
 void letGoOfRasters(Steps& steps) {

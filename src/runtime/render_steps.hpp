@@ -62,7 +62,8 @@ struct StepGroup {
 
 // The device pixels (a rectangle around them) where two frames differ.
 Rect damageBetween(const Steps& before, const Steps& now);
-// Whether the first step covers the area with opaque pixels that it copies, so the area needs no clearing.
+// Whether the first steps (one, or the tiles of one drawing) cover the area with opaque pixels that they
+// copy, so the area needs no clearing.
 bool coversOpaquely(const Steps& steps, const Rect& area);
 // Marks the groups of `now` that `before` showed alike as steady, and hands them what was composed of
 // them.
