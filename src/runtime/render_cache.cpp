@@ -66,7 +66,8 @@ std::size_t RasterCache::KeyHash::operator()(const Key& k) const {
 }
 
 std::size_t RasterCache::SourceHash::operator()(const SourceKey& k) const {
-  return std::hash<std::uint64_t>{}(k.id) * 7 + static_cast<std::size_t>(k.kind);
+  std::size_t place = std::hash<std::int64_t>{}((std::int64_t{k.column} << 32) ^ std::uint32_t(k.row));
+  return (std::hash<std::uint64_t>{}(k.id) * 7 + static_cast<std::size_t>(k.kind)) ^ place * 1000003;
 }
 
 RasterPtr RasterCache::find(SourceKey source, double sx, double sy) {

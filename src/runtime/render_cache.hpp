@@ -23,7 +23,8 @@
 namespace rt {
 
 // A turned layer is made in the target's orientation, so that while it only moves it lands pixel for pixel.
-enum class RasterKind : std::uint8_t { Svg, Text, Graphics, Layer, TurnedLayer };
+// A drawing larger than a screen is cached a tile at a time, each under a key of its own.
+enum class RasterKind : std::uint8_t { Svg, Text, Graphics, Layer, TurnedLayer, SvgTile };
 
 // The pixels [x0, x1) of a row that are all fully opaque (none when x1 <= x0).
 struct RowSpan {
@@ -69,6 +70,7 @@ using RasterPtr = std::shared_ptr<Raster>;
 struct SourceKey {
   RasterKind kind;
   std::uint64_t id;
+  std::int32_t column = 0, row = 0;  // of a tile in its drawing's grid
   friend bool operator==(const SourceKey&, const SourceKey&) = default;
 };
 

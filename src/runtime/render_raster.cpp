@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "runtime/render_bands.hpp"
+#include "runtime/render_pixels.hpp"
+#include "runtime/render_tiles.hpp"
 #include "runtime/renderer_state.hpp"
 #include "runtime/svg.hpp"
 
@@ -12,39 +15,36 @@ namespace {
 
 // A size unchanged for this long rests, and is rasterised exactly.
 constexpr double kRestMs = 150;
-// A raster of another size stands in for a changing size only within this ratio either way.
-constexpr double kStandInRatio = 1.5;
 // Partial rasters reach this many pixels beyond what is seen, so small moves need no new raster.
 constexpr int kSeenMargin = 256;
 // Paintings grow; their rasters get room for half their size again on every side (and some pixels).
 constexpr double kGrowthShare = 0.5;
 constexpr int kGrowthPixels = 64;
-// Anti-aliased edges reach a pixel beyond the geometric bounds.
-constexpr int kEdgePixels = 1;
 // Matrix entries this close to whole numbers count as whole.
 constexpr double kWhole = 1e-6;
 // Scales below this show nothing.
 constexpr double kSmallestScale = 1.0 / RasterCache::scaleSteps;
 
-// A rectangle of raster pixels [x0, x1) x [y0, y1) in a drawing's scaled units.
-struct Pixels {
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  bool empty() const { return x1 <= x0 || y1 <= y0; }
-  double area() const { return empty() ? 0 : double(x1 - x0) * double(y1 - y0); }
-  Pixels meet(const Pixels& o) const {
-    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
-  }
-  Pixels grown(int dx, int dy) const { return {x0 - dx, y0 - dy, x1 + dx, y1 + dy}; }
-};
-
 int clampInt(double v) {
   return static_cast<int>(std::clamp(v, -1e9, 1e9));
 }
+
+bool withinRatio(double ratio) {
+  return ratio <= kStandInRatio && ratio >= 1 / kStandInRatio;
+}
+
+}  // namespace
 
 Pixels pixelsOf(const Rect& local, double sx, double sy, int pad) {
   return {clampInt(std::floor(local.x * sx)) - pad, clampInt(std::floor(local.y * sy)) - pad,
           clampInt(std::ceil(local.right() * sx)) + pad, clampInt(std::ceil(local.bottom() * sy)) + pad};
 }
+
+bool nearScale(double sx, double sy, double otherX, double otherY) {
+  return withinRatio(sx / otherX) && withinRatio(sy / otherY);
+}
+
+namespace {
 
 bool covers(const Raster& r, const Pixels& p) {
   return r.covers(p.x0, p.y0, p.x1, p.y1);
@@ -96,17 +96,11 @@ bool unfilteredInMotion(FrameContext& f, DisplayObject& owner, const Matrix& m) 
   return true;
 }
 
-// Paints into the raster in the drawing's own units.
-void paintPixels(Raster& r, const std::function<void(cairo_t*)>& paint) {
-  cairo_t* cr = cairo_create(r.surface);
-  cairo_translate(cr, -r.x0, -r.y0);
-  cairo_scale(cr, r.sx, r.sy);
-  paint(cr);
-  cairo_destroy(cr);
-}
+using Rows = std::optional<std::pair<int, int>>;
 
-// Paints the drawing into the raster, or only into its rows [fromRow, toRow) when given.
-void paintInto(Raster& r, const Drawable& d, bool clearFirst, std::optional<std::pair<int, int>> rows = {}) {
+// Paints into the raster in the drawing's own units, or only into its rows [fromRow, toRow) when given.
+void paintPixels(Raster& r, const std::function<void(cairo_t*)>& paint, bool clearFirst = false,
+                 Rows rows = {}) {
   cairo_t* cr = cairo_create(r.surface);
   if (rows) {
     cairo_rectangle(cr, 0, rows->first, r.width, rows->second - rows->first);
@@ -119,12 +113,18 @@ void paintInto(Raster& r, const Drawable& d, bool clearFirst, std::optional<std:
   }
   cairo_translate(cr, -r.x0, -r.y0);
   cairo_scale(cr, r.sx, r.sy);
-  if (d.graphics) {
-    d.graphics->paint(cr, r.cursor);
-  } else {
-    d.paint(cr);
-  }
+  paint(cr);
   cairo_destroy(cr);
+}
+
+// Paints the drawing into the raster (a painting further from where it stopped), or only into the rows.
+void paintInto(Raster& r, const Drawable& d, bool clearFirst, Rows rows = {}) {
+  if (d.graphics) {
+    paintPixels(
+        r, [&](cairo_t* cr) { d.graphics->paint(cr, r.cursor); }, clearFirst, rows);
+  } else {
+    paintPixels(r, d.paint, clearFirst, rows);
+  }
   r.version = d.version;
   r.stamp = Raster::nextStamp();
 }
@@ -171,6 +171,8 @@ bool paintsAnywhere(const Drawable& d, const DisplayObject& owner) {
   return shape && !shape->piece().hasText();
 }
 
+}  // namespace
+
 RasterPtr rasterise(FrameContext& f, const Drawable& d, const DisplayObject& owner, double sx, double sy,
                     const Pixels& at) {
   auto r = std::make_shared<Raster>(at.x0, at.y0, at.x1 - at.x0, at.y1 - at.y0, sx, sy);
@@ -178,7 +180,7 @@ RasterPtr rasterise(FrameContext& f, const Drawable& d, const DisplayObject& own
   if (f.paintLater && paintsAnywhere(d, owner)) {
     r->version = d.version;
     r->stamp = Raster::nextStamp();
-    f.paintLater->push_back({r, d.paint});
+    f.paintLater->push_back({r, d.paint, d.source.id});
     ++f.stats.rasterised;
     return r;
   }
@@ -187,6 +189,8 @@ RasterPtr rasterise(FrameContext& f, const Drawable& d, const DisplayObject& own
   ++f.stats.rasterised;
   return r;
 }
+
+namespace {
 
 // The cached raster at this scale, brought up to date where a painting only grew; null when there is
 // none that serves.
@@ -204,10 +208,7 @@ RasterPtr current(FrameContext& f, const Drawable& d, double sx, double sy, cons
 RasterPtr standIn(FrameContext& f, SourceKey source, std::uint64_t version, double sx, double sy,
                   std::optional<Rect> seenLocal) {
   RasterPtr r = f.cache.nearest(source, sx, sy);
-  if (!r || r->version != version) return nullptr;
-  double rx = sx / r->sx, ry = sy / r->sy;
-  auto within = [](double ratio) { return ratio <= kStandInRatio && ratio >= 1 / kStandInRatio; };
-  if (!within(rx) || !within(ry)) return nullptr;
+  if (!r || r->version != version || !nearScale(sx, sy, r->sx, r->sy)) return nullptr;
   if (seenLocal && !covers(*r, pixelsOf(*seenLocal, r->sx, r->sy, 0))) return nullptr;
   return r;
 }
@@ -219,9 +220,11 @@ Rect roundedOut(const Rect& r) {
 
 // Records a step that paints pixels placed by `toDevice` (pixel space to device). Where they land pixel
 // for pixel the translation snaps to whole pixels, no filtering is needed, and opaque pixels are copied.
-void emit(FrameContext& f, cairo_surface_t* pixels, std::shared_ptr<const void> keep, std::uint64_t stamp,
-          Matrix toDevice, double alpha, bool smooth, std::optional<Rect> opaqueArea = std::nullopt,
-          const std::vector<RowSpan>* opaqueRows = nullptr) {
+// The step, or null where nothing of it can be seen.
+DrawStep* emit(FrameContext& f, cairo_surface_t* pixels, std::shared_ptr<const void> keep,
+               std::uint64_t stamp, Matrix toDevice, double alpha, bool smooth,
+               std::optional<Rect> opaqueArea = std::nullopt,
+               const std::vector<RowSpan>* opaqueRows = nullptr) {
   bool aligned = std::abs(toDevice.b) < kWhole && std::abs(toDevice.c) < kWhole &&
                  std::abs(std::abs(toDevice.a) - 1) < kWhole && std::abs(std::abs(toDevice.d) - 1) < kWhole;
   if (aligned) {
@@ -240,34 +243,46 @@ void emit(FrameContext& f, cairo_surface_t* pixels, std::shared_ptr<const void> 
   step.clip = f.clip;
   step.shapes = f.shapes;
   step.bounds = roundedOut(toDevice.apply(placed)).intersected(f.clip);
-  if (step.bounds.empty()) return;
+  if (step.bounds.empty()) return nullptr;
   if (opaqueRows && !opaqueRows->empty()) step.opaqueRows = opaqueRows;
   if (aligned && opaqueArea && toDevice.a == 1 && toDevice.d == 1) {
     step.opaque =
         Rect{opaqueArea->x + toDevice.tx, opaqueArea->y + toDevice.ty, opaqueArea->width, opaqueArea->height};
   }
-  f.steps->push_back(std::move(step));
+  return &f.steps->emplace_back(std::move(step));
 }
 
-// Records a raster under the drawing's matrix. A raster made for this very size (`exact`) lands pixel
-// for pixel where the matrix keeps axes, though its scale was rounded to a step.
-void emitRaster(FrameContext& f, const RasterPtr& r, const Matrix& m, double alpha, bool exact,
-                bool smooth = true) {
+}  // namespace
+
+void emitRaster(FrameContext& f, const RasterPtr& r, const Matrix& m, double alpha, bool exact, bool smooth) {
   Matrix toDevice = m * Matrix::scaling(1 / r->sx, 1 / r->sy) * Matrix::translation(r->x0, r->y0);
   std::optional<Rect> opaqueArea;
   if (exact && m.axisAligned()) {
+    // The drawing's origin snaps to a whole pixel, and its rasters (the tiles of a large one) lie whole
+    // pixels from it, so that tiles side by side meet without a gap or overlap.
     double a = m.a < 0 ? -1 : 1, d = m.d < 0 ? -1 : 1;
-    toDevice = {a, 0, 0, d, m.tx + a * r->x0, m.ty + d * r->y0};
+    toDevice = {a, 0, 0, d, std::round(m.tx) + a * r->x0, std::round(m.ty) + d * r->y0};
     if (r->hasOpaqueArea()) {
       opaqueArea = Rect{double(r->ox0), double(r->oy0), double(r->ox1 - r->ox0), double(r->oy1 - r->oy0)};
     }
   }
   // A raster of another size stands in only while the size changes, for a few frames: it is scaled
   // without filtering, which costs a fraction as much, as the stage's low quality allows.
-  emit(f, r->surface, r, r->stamp, toDevice, alpha, exact && smooth, opaqueArea, &r->opaqueRows);
+  DrawStep* step =
+      emit(f, r->surface, r, r->stamp, toDevice, alpha, exact && smooth, opaqueArea, &r->opaqueRows);
+  if (step) step->stampTells = true;  // a raster's stamp is new whenever it is painted
 }
 
-}  // namespace
+bool drawStandIn(FrameContext& f, const Drawable& d, DisplayObject& owner, const Matrix& m, double alpha,
+                 const Rect& seenLocal, double sx, double sy) {
+  if (RasterPtr near = standIn(f, d.source, d.version, sx, sy, seenLocal)) {
+    f.settling = true;
+    ++f.stats.scaled;
+    emitRaster(f, near, m, alpha, false);
+    return true;
+  }
+  return d.source.kind == RasterKind::Svg && drawTileStandIn(f, d, owner, m, alpha, seenLocal, sx, sy);
+}
 
 PendingRaster* pendingRaster(std::vector<PendingRaster>& pending, SourceKey source, std::uint64_t version,
                              int x0, int y0, int width, int height, double sx, double sy) {
@@ -295,6 +310,10 @@ void drawCached(FrameContext& f, const Drawable& d, DisplayObject& owner, const 
   double sx = RasterCache::quantised(m.scaleX()), sy = RasterCache::quantised(m.scaleY());
   if (sx < kSmallestScale || sy < kSmallestScale) return;
   Rect seenLocal = m.inverted().apply(f.clip).intersected(d.bounds);
+  if (showsInTiles(f, d, m, sx, sy)) {
+    drawTiled(f, d, owner, m, alpha, seenLocal, sx, sy);
+    return;
+  }
   Pixels wholeRect = pixelsOf(d.bounds, sx, sy, kEdgePixels);
   Pixels seen = wholeRect.meet(pixelsOf(seenLocal, sx, sy, kEdgePixels));
   if (seen.empty()) return;
@@ -318,14 +337,7 @@ void drawCached(FrameContext& f, const Drawable& d, DisplayObject& owner, const 
   }
   // A size that changes shows a raster of a near size; so does one that came to rest once this frame
   // has rasterised its share, and it is rasterised in a later frame.
-  if (!r && (!rests || f.rasterBudget <= 0)) {
-    if (RasterPtr near = standIn(f, d.source, d.version, sx, sy, seenLocal)) {
-      f.settling = true;
-      ++f.stats.scaled;
-      emitRaster(f, near, m, alpha, false);
-      return;
-    }
-  }
+  if (!r && (!rests || f.rasterBudget <= 0) && drawStandIn(f, d, owner, m, alpha, seenLocal, sx, sy)) return;
   if (!r && f.deferNew && f.rasterBudget <= 0) {
     f.settling = true;
     return;
@@ -361,8 +373,10 @@ void drawTurnedLayer(FrameContext& f, const RasterPtr& layer, const Matrix& m, d
     opaqueArea = Rect{double(layer->ox0), double(layer->oy0), double(layer->ox1 - layer->ox0),
                       double(layer->oy1 - layer->oy0)};
   }
-  emit(f, layer->surface, layer, layer->stamp, Matrix::translation(m.tx + layer->x0, m.ty + layer->y0), alpha,
-       false, opaqueArea, &layer->opaqueRows);
+  DrawStep* step =
+      emit(f, layer->surface, layer, layer->stamp, Matrix::translation(m.tx + layer->x0, m.ty + layer->y0),
+           alpha, false, opaqueArea, &layer->opaqueRows);
+  if (step) step->stampTells = true;
 }
 
 bool turns(FrameContext& f, DisplayObject& owner, const Matrix& m) {
@@ -385,17 +399,30 @@ bool sizeRests(FrameContext& f, DisplayObject& owner, double sx, double sy) {
 }
 
 void paintSideBySide(BandWorkers& workers, std::vector<LatePaint>& late) {
-  std::vector<LatePaint*> waiting;
-  for (LatePaint& p : late)
-    if (!p.painted) waiting.push_back(&p);
-  std::sort(waiting.begin(), waiting.end(), [](const LatePaint* a, const LatePaint* b) {
-    return a->raster->width * a->raster->height > b->raster->width * b->raster->height;
-  });
-  workers.run(static_cast<int>(waiting.size()), [&](int i) {
-    LatePaint& p = *waiting[static_cast<std::size_t>(i)];
-    paintPixels(*p.raster, p.paint);
-    p.raster->findOpaqueArea();
-    p.painted = true;
+  // Rasters of one drawing (its tiles) are painted one after another by one thread, for a drawing is
+  // painted on one thread at a time: the others take other drawings meanwhile.
+  struct Batch {
+    std::vector<LatePaint*> paints;
+    double pixels = 0;
+  };
+  std::vector<Batch> batches;
+  std::unordered_map<std::uint64_t, std::size_t> batchOf;
+  for (LatePaint& p : late) {
+    if (p.painted) continue;
+    auto [it, added] = batchOf.try_emplace(p.drawing, batches.size());
+    if (added) batches.emplace_back();
+    Batch& b = batches[it->second];
+    b.paints.push_back(&p);
+    b.pixels += double(p.raster->width) * p.raster->height;
+  }
+  std::sort(batches.begin(), batches.end(),
+            [](const Batch& a, const Batch& b) { return a.pixels > b.pixels; });
+  workers.run(static_cast<int>(batches.size()), [&](int i) {
+    for (LatePaint* p : batches[static_cast<std::size_t>(i)].paints) {
+      paintPixels(*p->raster, p->paint);
+      p->raster->findOpaqueArea();
+      p->painted = true;
+    }
   });
 }
 

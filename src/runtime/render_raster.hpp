@@ -22,6 +22,7 @@
 namespace rt {
 
 class BandWorkers;
+class TileRecordings;
 
 // A raster being painted a band of rows a frame, for a large drawing whose size came to rest while a
 // raster of another size stands in; the renderer keeps it from frame to frame.
@@ -58,6 +59,7 @@ using LayerLeavesMap = std::unordered_map<std::uint64_t, LayerLeaves>;
 struct LatePaint {
   RasterPtr raster;
   std::function<void(cairo_t*)> paint;
+  std::uint64_t drawing = 0;  // the id of what it paints: one drawing's rasters are painted in turn
   bool painted = false;
 };
 
@@ -67,9 +69,11 @@ struct FrameContext {
       : cache(cache), stats(stats), steps(steps), clip(clip), maxWholePixels(maxWholePixels) {}
   RasterCache& cache;
   RenderStats& stats;
-  Steps* steps;                   // where the drawing steps go
-  Rect clip;                      // device pixels that can still be seen
-  double maxWholePixels;          // larger rasters hold only what can be seen
+  Steps* steps;           // where the drawing steps go
+  Rect clip;              // device pixels that can still be seen
+  double maxWholePixels;  // larger rasters hold only what can be seen
+  // Larger drawings of the art show from tiles, and larger subtrees are not made into layers.
+  double tiledPixels = std::numeric_limits<double>::infinity();
   std::vector<ClipShape> shapes;  // turned windows that what is drawn lies in
   bool exact = false;             // every drawing at its exact size (captures, or no clock)
   bool smoothing = true;          // pictures may be smoothed
@@ -89,6 +93,7 @@ struct FrameContext {
   // The renderer's rasters in progress (none: every raster is painted whole at once).
   std::vector<PendingRaster>* pending = nullptr;
   BandWorkers* workers = nullptr;          // who composes layers
+  TileRecordings* recordings = nullptr;    // of large drawings, for their tiles (none: painted each alone)
   std::vector<CachedUse>* uses = nullptr;  // notes the cached rasters shown, when given
   LayerLeavesMap* layerLeaves = nullptr;   // the renderer's, kept from frame to frame
   // Where drawings of the art wait to be painted (none: each is painted as it is met); what the walk

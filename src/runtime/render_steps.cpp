@@ -353,7 +353,33 @@ std::vector<double> rowCosts(const Steps& steps, const Rect& area) {
 }
 
 bool coversOpaquely(const Steps& steps, const Rect& area) {
-  return !steps.empty() && copiedPart(steps.front(), area) == area;
+  // The first steps may be the tiles of a backdrop, each copying a part: parts that do not overlap and
+  // add up to the area cover all of it.
+  std::vector<Rect> parts;
+  double covered = 0;
+  for (const DrawStep& s : steps) {
+    Rect part = copiedPart(s, area);
+    if (part.empty()) return false;
+    for (const Rect& other : parts) {
+      if (other.intersects(part)) return false;
+    }
+    parts.push_back(part);
+    covered += part.width * part.height;
+    if (covered >= area.width * area.height) return true;
+  }
+  return false;
+}
+
+void letGoOfRasters(Steps& steps) {
+  for (DrawStep& s : steps) {
+    if (s.stampTells) {
+      s.keep.reset();
+      s.opaqueRows = nullptr;  // lay in the raster
+    }
+    if (!s.group) continue;
+    letGoOfRasters(s.group->content);
+    if (s.group->mask) letGoOfRasters(*s.group->mask);
+  }
 }
 
 void play(cairo_t* cr, cairo_surface_t* target, const Steps& steps, const Rect& area) {

@@ -29,6 +29,9 @@ struct DrawStep {
   cairo_surface_t* pixels = nullptr;
   std::shared_ptr<const void> keep;  // keeps the pixels alive
   std::uint64_t stamp = 0;           // changes whenever the pixels do
+  // Whether the stamp alone tells these pixels from all others (those of rasters), so that a frame
+  // once played need not keep them alive to be told from the next.
+  bool stampTells = false;
   Matrix toDevice;
   double alpha = 1;
   bool smooth = false;
@@ -59,7 +62,8 @@ struct StepGroup {
 
 // The device pixels (a rectangle around them) where two frames differ.
 Rect damageBetween(const Steps& before, const Steps& now);
-// Whether the first step covers the area with opaque pixels that it copies, so the area needs no clearing.
+// Whether the first steps (one, or the tiles of one drawing) cover the area with opaque pixels that they
+// copy, so the area needs no clearing.
 bool coversOpaquely(const Steps& steps, const Rect& area);
 // Marks the groups of `now` that `before` showed alike as steady, and hands them what was composed of
 // them.
@@ -72,6 +76,9 @@ void composeGroupsWhole(const Steps& steps, const Rect& area);
 std::vector<double> rowCosts(const Steps& steps, const Rect& area);
 // Makes the pixels of the steps readable straight from memory; before playing them, once a frame.
 void flushSources(const Steps& steps);
+// Lets go of the pixels that the steps need not keep once played: a frame kept to be compared with the
+// next holds no rasters that the cache has let go of (at a change of screen, all of the last screen's).
+void letGoOfRasters(Steps& steps);
 // Plays the steps onto the context (at the identity matrix) within the area of whole device pixels.
 // `target`, when given, is the surface the context draws straight onto, so opaque pixels may be copied.
 void play(cairo_t* cr, cairo_surface_t* target, const Steps& steps, const Rect& area);

@@ -12,6 +12,7 @@
 #include "runtime/render_layer.hpp"
 #include "runtime/render_raster.hpp"
 #include "runtime/render_steps.hpp"
+#include "runtime/render_tiles.hpp"
 #include "runtime/renderer_state.hpp"
 #include "runtime/runtime.hpp"
 #include "runtime/svg.hpp"
@@ -22,6 +23,10 @@ namespace {
 
 // Drawings larger than this many times the target's pixels are rasterised only where they can be seen.
 constexpr double kWholeRasterTargets = 6;
+// Drawings of the art larger than this many times the target's pixels show from tiles of what is seen,
+// and subtrees larger than that are drawn child by child rather than made into one layer of them all. A
+// backdrop just the screen's size is all seen, and stays one raster.
+constexpr double kTiledTargets = 1.25;
 // Containers with at least this many drawings below them are shown from a layer while they only move.
 constexpr int kLayerLeaves = 4;
 // A container that moved within this long is still shown from a layer once it rests.
@@ -301,19 +306,21 @@ class Walk {
     int x0 = static_cast<int>(std::floor(shaped.x)) - 1, y0 = static_cast<int>(std::floor(shaped.y)) - 1;
     int x1 = static_cast<int>(std::ceil(shaped.right())) + 1,
         y1 = static_cast<int>(std::ceil(shaped.bottom())) + 1;
-    if (double(x1 - x0) * double(y1 - y0) > f_.maxWholePixels) return nullptr;
+    if (double(x1 - x0) * double(y1 - y0) > std::min(f_.tiledPixels, f_.maxWholePixels)) return nullptr;
     PendingRaster* partial = pendingRaster(*f_.pending, key, signature, x0, y0, x1 - x0, y1 - y0, sx, sy);
     if (!partial) return nullptr;
     RasterPtr r = partial->raster;
     Steps steps;
     Rect all{0, 0, double(r->width), double(r->height)};
     FrameContext inner(f_.cache, f_.stats, &steps, all, f_.maxWholePixels);
+    inner.tiledPixels = f_.tiledPixels;
     inner.exact = f_.exact;
     inner.smoothing = f_.smoothing;
     inner.nowMs = f_.nowMs;
     inner.rasterBudget = f_.rasterBudget;
     inner.pending = f_.pending;
     inner.workers = f_.workers;
+    inner.recordings = f_.recordings;
     std::vector<CachedUse> uses;
     inner.uses = &uses;
     inner.layers = false;  // layers within layers would only hold the same pixels twice
@@ -364,6 +371,7 @@ struct Renderer::Impl {
   std::optional<Shown> shown;
   std::vector<PendingRaster> pending;  // large drawings being rasterised over several frames
   LayerLeavesMap layerLeaves;
+  TileRecordings recordings;
   std::unique_ptr<BandWorkers> workers = std::make_unique<BandWorkers>(BandWorkers::helpersForThisMachine());
 
   bool fixedBudget = false;
@@ -378,10 +386,12 @@ struct Renderer::Impl {
               Steps& steps) {
     Rect all{0, 0, double(target.width()), double(target.height())};
     FrameContext f(cache, stats, &steps, all, kWholeRasterTargets * all.width * all.height);
+    f.tiledPixels = kTiledTargets * all.width * all.height;
     f.exact = exact || !Runtime::exists();
     f.smoothing = smoothing;
     f.nowMs = Runtime::exists() ? Runtime::current().now() : 0;
     f.workers = workers.get();
+    f.recordings = &recordings;
     f.layerLeaves = &layerLeaves;
     f.layers = !exact;  // layers pay off over frames; a picture taken once draws child by child
     if (!exact) {
@@ -414,6 +424,7 @@ struct Renderer::Impl {
     for (PendingRaster& p : pending) p.touched = false;
     settling = record(root, target, matrix, false, true, steps);
     cache.frameDone();
+    recordings.frameDone(Runtime::exists() ? Runtime::current().now() : 0);
     std::erase_if(pending, [](const PendingRaster& p) { return !p.touched; });
     Rect all{0, 0, double(target.width()), double(target.height())};
     bool same =
@@ -421,6 +432,7 @@ struct Renderer::Impl {
     Rect area = same ? roundedOut(damageBetween(shown->steps, steps)).intersected(all) : all;
     if (same) carryComposedGroups(shown->steps, steps);
     play(target, steps, area, clear);
+    letGoOfRasters(steps);
     shown = Shown{target.id(), target.version(), clear, std::move(steps)};
   }
 };
@@ -450,9 +462,10 @@ bool Renderer::settling() const {
 void Renderer::trim(bool all) {
   impl_->cache.shrinkTo(all ? 0 : impl_->cache.budget() / 2);
   if (all) {
-    impl_->shown.reset();  // it keeps the rasters of the last frame alive
+    impl_->shown.reset();  // it keeps the pictures and composed groups of the last frame alive
     impl_->pending.clear();
     impl_->layerLeaves.clear();
+    impl_->recordings.clear();
   }
   impl_->stats.cacheBytes = impl_->cache.bytes();
   impl_->stats.cacheEntries = impl_->cache.entries();

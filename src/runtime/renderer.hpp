@@ -30,7 +30,7 @@ class Renderer {
   // Unless a budget is set, the cache holds this many screens' worth of pixels, sized to the target of
   // the last frame: the drawings and layers of one screen with room for what a scroll or a zoom brings
   // in, and no more than a phone spares for one app's pictures.
-  static constexpr double budgetScreens = 16;
+  static constexpr double budgetScreens = 9;
   static std::size_t budgetFor(int widthPx, int heightPx);
 
   Renderer();

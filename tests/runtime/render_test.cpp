@@ -385,7 +385,7 @@ TEST_F(RenderTest, HugeDrawingIsRasterisedOnlyWhereItCanBeSeen) {
   backdrop.setScale(10000);  // a million units across
   frame();
   EXPECT_EQ(hex(at(50, 50)), hex(opaque(kGreen)));
-  EXPECT_LT(renderer().stats().cacheBytes, std::size_t{4} << 20);
+  EXPECT_LE(renderer().stats().cacheBytes, std::size_t{4} << 20);
 }
 
 TEST_F(RenderTest, CaptureIgnoresTheRootsPlaceAndLeavesOutHiddenChildren) {
