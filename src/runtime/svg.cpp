@@ -101,10 +101,7 @@ bool originOnEdge(const Rect& r) {
 }  // namespace
 
 SvgPiece::SvgPiece(std::string document, std::string where)
-    : document_(std::move(document)),
-      where_(std::move(where)),
-      id_(nextPieceId++),
-      hasText_(document_.find("<text") != std::string::npos) {}
+    : document_(std::move(document)), where_(std::move(where)), id_(nextPieceId++) {}
 
 SvgPiece::~SvgPiece() {
   releaseHandles();

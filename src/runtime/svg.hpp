@@ -35,8 +35,6 @@ class SvgPiece {
 
   const std::string& where() const { return where_; }
   const std::string& document() const { return document_; }
-  // Whether the document sets text, whose fonts are looked up on the game's thread only.
-  bool hasText() const { return hasText_; }
   // Why librsvg refused the document, or nothing when it reads; parses the piece when not yet parsed.
   std::optional<std::string> problem() const;
   // Bounds of the painted area (strokes included) in the piece's own units; empty when nothing paints.
@@ -64,7 +62,6 @@ class SvgPiece {
   std::string document_;
   std::string where_;
   std::uint64_t id_;
-  bool hasText_;
   mutable std::recursive_mutex lock_;  // librsvg handles are not to be used from two threads at once
   mutable std::atomic<bool> parsed_ = false;
   mutable std::atomic<int> shapes_ = 0;      // alive now
