@@ -35,6 +35,8 @@ class SvgPiece {
 
   const std::string& where() const { return where_; }
   const std::string& document() const { return document_; }
+  // Whether the document was read (its bounds are known), though its tree may have been let go since.
+  bool parsed() const { return parsed_.load(std::memory_order_acquire); }
   // Why librsvg refused the document, or nothing when it reads; parses the piece when not yet parsed.
   std::optional<std::string> problem() const;
   // Bounds of the painted area (strokes included) in the piece's own units; empty when nothing paints.

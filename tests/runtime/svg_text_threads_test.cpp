@@ -23,7 +23,8 @@ std::shared_ptr<Container> lettering() {
   for (int i = 0; i < 12; ++i) {
     auto text = fmt::format(
         "<rect x='0' y='0' width='230' height='70' fill='#fde8f0'/>"
-        "<text x='8' y='50' font-family='{}' font-weight='bold' font-size='{}' fill='#a03070'>Brisella {}</text>",
+        "<text x='8' y='50' font-family='{}' font-weight='bold' font-size='{}' fill='#a03070'>Brisella "
+        "{}</text>",
         faces[i % 3], 28 + i, i);
     auto shape = rt::make<SvgShape>(drawing::piece(text));
     shape->setPosition(10 + (i % 3) * 240, 10 + (i / 3) * 80);

@@ -1,5 +1,5 @@
 // The photo studio's save button: the flare, then a picture of the composition without the controls,
-// then the saved-picture notice.
+// written on a thread of its own, then the saved-picture notice once it is written.
 
 #include <utility>
 #include <vector>
@@ -43,7 +43,15 @@ void photoScreen::saveClicked() {
   std::vector<rt::DisplayObject*> controls;
   for (auto name : hiddenForPicture) controls.push_back(getChildByName(name));
   controls.push_back(notice());  // the notice of an earlier picture is no part of this one
-  showNotice(saveJpg::snapshot(*this, controls));
+  writing_.push_back(saveJpg::snapshotAside(*this, controls));
+  rt::setTimeout(*this, writeMs, [this] { pictureWritten(); });
+}
+
+// Every picture's time is the same, so the oldest being written is the one whose time has come.
+void photoScreen::pictureWritten() {
+  bool saved = writing_.front().get();
+  writing_.pop_front();
+  showNotice(saved);
 }
 
 // One notice at a time: a further picture while it shows takes it over, and it stays its full time again.
