@@ -170,6 +170,12 @@ void SvgPiece::parse() const {
           frame_ ? RsvgRectangle{frame_->x, frame_->y, frame_->width, frame_->height} : viewport;
       bounds_ = paintedPart(handleOf(framed_ ? framed_ : handle_), area, *bounds_);
     }
+    // The framed tree is the one that draws; the plain one only served to measure, and a tree takes
+    // some ten times the document's text.
+    if (framed_) {
+      g_object_unref(handleOf(handle_));
+      handle_ = nullptr;
+    }
   } else {
     problem_ = error ? error->message : "no geometry";
     if (error) g_error_free(error);

@@ -68,7 +68,7 @@ class SvgPiece {
   mutable std::atomic<bool> parsed_ = false;
   mutable std::atomic<int> shapes_ = 0;      // alive now
   mutable std::atomic<bool> shown_ = false;  // a shape was made since the tree was read
-  mutable void* handle_ = nullptr;           // RsvgHandle* of the document as given
+  mutable void* handle_ = nullptr;  // RsvgHandle* of the document as given, unless the framed one is read
   // A handle of the same document framed to its own painted area, so that librsvg's layers (opacity,
   // filters, masks) are not cut off outside an implicit page at the origin; null when the document
   // brings its own frame.
