@@ -1,6 +1,7 @@
 // The photo studio's save button: the flare, then a picture of the composition without the controls,
 // written on a thread of its own, then the saved-picture notice once it is written.
 
+#include <future>
 #include <utility>
 #include <vector>
 
@@ -49,9 +50,9 @@ void photoScreen::saveClicked() {
 
 // Every picture's time is the same, so the oldest being written is the one whose time has come.
 void photoScreen::pictureWritten() {
-  bool saved = writing_.front().get();
-  writing_.pop_front();
-  showNotice(saved);
+  std::future<bool> written = std::move(writing_.front());
+  writing_.pop_front();  // first, so that a writer's exception leaves no spent future for the next
+  showNotice(written.get());
 }
 
 // One notice at a time: a further picture while it shows takes it over, and it stays its full time again.
