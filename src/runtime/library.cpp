@@ -1,11 +1,17 @@
 #include "runtime/library.hpp"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <set>
 #include <sstream>
+#include <stop_token>
+#include <thread>
+#include <utility>
 
 #include "runtime/art_loader.hpp"
 #include "runtime/svg.hpp"
@@ -19,6 +25,10 @@ thread_local std::optional<Library::Building> building;
 thread_local int buildDepth = 0;
 // Deeper nesting than this means a symbol that holds itself.
 constexpr int kDeepestNesting = 64;
+// Instances made inside the making of another (by its scripts) are read ahead with it.
+thread_local int createDepth = 0;
+// Drawings are read ahead on at most this many threads.
+constexpr unsigned kMostReaders = 4;
 
 class NestingGuard {
  public:
@@ -57,6 +67,78 @@ std::pair<std::string_view, int> place(const ArtProblem& problem) {
   auto colon = where.rfind(':');
   if (colon == std::string_view::npos) return {where, 0};
   return {where.substr(0, colon), std::atoi(problem.where.c_str() + colon + 1)};
+}
+
+// The drawings that the object and its shown descendants show, not yet read.
+void unreadDrawings(const DisplayObject& object, std::vector<std::shared_ptr<const SvgPiece>>& out) {
+  if (!object.visible()) return;
+  if (auto* shape = dynamic_cast<const SvgShape*>(&object)) {
+    if (!shape->piece().parsed()) out.push_back(shape->piecePtr());
+  } else if (auto* box = dynamic_cast<const Container*>(&object)) {
+    for (const auto& child : box->children()) unreadDrawings(*child, out);
+  }
+}
+
+// A few threads that read the drawings of new instances while the game goes on, so that the frame that
+// first shows them finds them read, or waits only for the last of them, rather than reading them one
+// after another. A drawing asked for while a thread reads it waits for that reading (each piece
+// serialises its own); one asked for before its turn is read there and then, and skipped later.
+class ReadAhead {
+ public:
+  static ReadAhead& threads() {
+    static ReadAhead readAhead;
+    return readAhead;
+  }
+  void read(std::vector<std::shared_ptr<const SvgPiece>> pieces) {
+    std::lock_guard hold(mutex_);
+    for (auto& piece : pieces) queue_.push_back(std::move(piece));
+    wake_.notify_all();
+  }
+  ReadAhead(const ReadAhead&) = delete;
+  ReadAhead& operator=(const ReadAhead&) = delete;
+
+ private:
+  ReadAhead() {
+    unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    for (unsigned i = 0; i < std::min(kMostReaders, cores - 1); ++i)
+      threads_.emplace_back([this](const std::stop_token& stop) { serve(stop); });
+  }
+  ~ReadAhead() {
+    {
+      std::lock_guard hold(mutex_);
+      queue_.clear();
+    }
+    for (auto& thread : threads_) thread.request_stop();
+  }
+  void serve(const std::stop_token& stop) {
+    for (;;) {
+      std::shared_ptr<const SvgPiece> next;
+      {
+        std::unique_lock hold(mutex_);
+        if (!wake_.wait(hold, stop, [this] { return !queue_.empty(); })) return;
+        next = std::move(queue_.front());
+        queue_.pop_front();
+      }
+      next->bounds();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable_any wake_;
+  std::deque<std::shared_ptr<const SvgPiece>> queue_;
+  std::vector<std::jthread> threads_;  // last: they stop and are joined before the queue goes
+};
+
+// Has the drawings that a new instance shows read ahead. Hidden ones (a doll's items) are read when they
+// first show.
+void readShownDrawings(const Clip& made) {
+  std::vector<std::shared_ptr<const SvgPiece>> unread;
+  unreadDrawings(made, unread);
+  if (unread.empty()) return;
+  // The very first on this thread, so that librsvg has set itself up before threads share it.
+  static bool firstRead = true;
+  if (std::exchange(firstRead, false)) unread.front()->bounds();
+  ReadAhead::threads().read(std::move(unread));
 }
 
 }  // namespace
@@ -159,8 +241,19 @@ std::vector<std::string> Library::symbolNames() const {
 }
 
 std::shared_ptr<Clip> Library::create(std::string_view symbol) const {
-  auto clip = build(symbol);
-  clip->runPendingScripts();
+  struct Depth {
+    Depth() { ++createDepth; }
+    ~Depth() { --createDepth; }
+    Depth(const Depth&) = delete;
+    Depth& operator=(const Depth&) = delete;
+  };
+  std::shared_ptr<Clip> clip;
+  {
+    Depth making;
+    clip = build(symbol);
+    clip->runPendingScripts();
+  }
+  if (createDepth == 0) readShownDrawings(*clip);
   return clip;
 }
 

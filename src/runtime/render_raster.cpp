@@ -164,11 +164,13 @@ Pixels allocation(const FrameContext& f, const Drawable& d, const Pixels& whole,
   return want.meet(seen.grown(kSeenMargin, kSeenMargin));
 }
 
-// Whether the drawing may be painted on a worker: a piece of art without text.
+// Whether the drawing may be painted on a worker: a piece of art, text or not. Its paint touches only the
+// piece, which serialises its own calls; librsvg sets text through Pango's default font map, which Pango
+// keeps one of per thread, over the process's one font configuration, so a worker finds the same fonts
+// and sets the same glyphs as the game's thread. Text fields stay on the game's thread: their layouts
+// belong to the fonts' one context there.
 bool paintsAnywhere(const Drawable& d, const DisplayObject& owner) {
-  if (d.source.kind != RasterKind::Svg) return false;
-  auto* shape = dynamic_cast<const SvgShape*>(&owner);
-  return shape && !shape->piece().hasText();
+  return d.source.kind == RasterKind::Svg && dynamic_cast<const SvgShape*>(&owner) != nullptr;
 }
 
 }  // namespace

@@ -101,10 +101,7 @@ bool originOnEdge(const Rect& r) {
 }  // namespace
 
 SvgPiece::SvgPiece(std::string document, std::string where)
-    : document_(std::move(document)),
-      where_(std::move(where)),
-      id_(nextPieceId++),
-      hasText_(document_.find("<text") != std::string::npos) {}
+    : document_(std::move(document)), where_(std::move(where)), id_(nextPieceId++) {}
 
 SvgPiece::~SvgPiece() {
   releaseHandles();
@@ -172,6 +169,12 @@ void SvgPiece::parse() const {
       RsvgRectangle area =
           frame_ ? RsvgRectangle{frame_->x, frame_->y, frame_->width, frame_->height} : viewport;
       bounds_ = paintedPart(handleOf(framed_ ? framed_ : handle_), area, *bounds_);
+    }
+    // The framed tree is the one that draws; the plain one only served to measure, and a tree takes
+    // some ten times the document's text.
+    if (framed_) {
+      g_object_unref(handleOf(handle_));
+      handle_ = nullptr;
     }
   } else {
     problem_ = error ? error->message : "no geometry";

@@ -35,8 +35,8 @@ class SvgPiece {
 
   const std::string& where() const { return where_; }
   const std::string& document() const { return document_; }
-  // Whether the document sets text, whose fonts are looked up on the game's thread only.
-  bool hasText() const { return hasText_; }
+  // Whether the document was read (its bounds are known), though its tree may have been let go since.
+  bool parsed() const { return parsed_.load(std::memory_order_acquire); }
   // Why librsvg refused the document, or nothing when it reads; parses the piece when not yet parsed.
   std::optional<std::string> problem() const;
   // Bounds of the painted area (strokes included) in the piece's own units; empty when nothing paints.
@@ -64,12 +64,11 @@ class SvgPiece {
   std::string document_;
   std::string where_;
   std::uint64_t id_;
-  bool hasText_;
   mutable std::recursive_mutex lock_;  // librsvg handles are not to be used from two threads at once
   mutable std::atomic<bool> parsed_ = false;
   mutable std::atomic<int> shapes_ = 0;      // alive now
   mutable std::atomic<bool> shown_ = false;  // a shape was made since the tree was read
-  mutable void* handle_ = nullptr;           // RsvgHandle* of the document as given
+  mutable void* handle_ = nullptr;  // RsvgHandle* of the document as given, unless the framed one is read
   // A handle of the same document framed to its own painted area, so that librsvg's layers (opacity,
   // filters, masks) are not cut off outside an implicit page at the origin; null when the document
   // brings its own frame.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "runtime/library.hpp"
 #include "runtime/svg.hpp"
@@ -149,6 +151,32 @@ TEST(LibraryLoad, DrawingsThatNoClipShowsAnyMoreAreLetGo) {
   EXPECT_FALSE(dot.loaded());
   EXPECT_TRUE(hat.loaded());
   EXPECT_EQ(art.letGoOfUnshownDrawings(), 0);
+}
+
+// Making an instance has what it shows read on other threads, ahead of its first frame; what it hides
+// waits until it shows.
+TEST(LibraryLoad, AnInstanceHasTheDrawingsItShowsReadAheadAndNotTheHiddenOnes) {
+  Library art;
+  load(art, R"(
+    <g data-symbol='Doll'>
+      <path d='M0 0h100v200z'/>
+      <g data-name='skirt'><circle r='40'/></g>
+      <g data-name='hat' visibility='hidden'><rect width='30' height='10'/></g>
+    </g>)");
+  const SymbolDef& doll = *art.find("Doll");
+  const SvgPiece& body = pieceOf(doll, 0);
+  const SvgPiece& skirt = *doll.children[1].inner->children.at(0).piece;
+  const SvgPiece& hat = *doll.children[2].inner->children.at(0).piece;
+  auto made = art.create("Doll");
+  // Read on other threads: a while at most, even on a busy machine.
+  constexpr auto patience = std::chrono::seconds(10);
+  auto start = std::chrono::steady_clock::now();
+  while (!(body.parsed() && skirt.parsed()) && std::chrono::steady_clock::now() - start < patience)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(body.parsed());
+  EXPECT_TRUE(skirt.parsed());
+  EXPECT_FALSE(hat.parsed());
+  EXPECT_EQ(skirt.bounds(), (Rect{-40, -40, 80, 80}));
 }
 
 TEST(LibraryLoad, TextFieldsTakeTheirLookFromSvgAndTheirBoxFromDataField) {

@@ -8,6 +8,8 @@
 // The shell creates the studio with its two callbacks and owns it; it listens on it for the shop and
 // rate panels and sends it the device back key as backClicked, which asks before the studio closes.
 
+#include <deque>
+#include <future>
 #include <memory>
 #include <string_view>
 
@@ -24,7 +26,10 @@ class photoScreen : public rt::Clip {
   static constexpr const char* symbol = "photoScreen";
   static constexpr double leaveMs = 3000;   // the cover before the village comes
   static constexpr double noticeMs = 3000;  // the saved-picture notice stays, then fades
-  static constexpr double minScale = 0.3;   // a pinch keeps a fairy within these scales
+  // A picture is written on a thread of its own while the studio goes on; its notice comes this long
+  // after the flare, once the gallery has it (waiting there for a slow writing).
+  static constexpr double writeMs = 125;
+  static constexpr double minScale = 0.3;  // a pinch keeps a fairy within these scales
   static constexpr double maxScale = 1;
   static constexpr double newStickerX = 376;  // where a sticker from the strip lands
   static constexpr double newStickerY = 756;
@@ -89,6 +94,7 @@ class photoScreen : public rt::Clip {
   void showScreenBeforeSave();
   void onFlareDone(rt::Event& event);
   void saveClicked();
+  void pictureWritten();
   void showNotice(bool saved);
   void endNotice();
 
@@ -109,7 +115,8 @@ class photoScreen : public rt::Clip {
   rt::Point dragOffset_;
   bool lidOpen_ = false;
   double stripPressX_ = 0;
-  int capturesAsked_ = 0;  // save taps whose flare has not yet run
+  int capturesAsked_ = 0;                  // save taps whose flare has not yet run
+  std::deque<std::future<bool>> writing_;  // pictures being written, the oldest first
   bool clearPanelUp_ = false;
   std::weak_ptr<rt::Clip> notice_;
   std::shared_ptr<rt::Clip> quitDialog_;

@@ -1,6 +1,7 @@
 // The photo studio's save button: the flare, then a picture of the composition without the controls,
-// then the saved-picture notice.
+// written on a thread of its own, then the saved-picture notice once it is written.
 
+#include <future>
 #include <utility>
 #include <vector>
 
@@ -43,7 +44,15 @@ void photoScreen::saveClicked() {
   std::vector<rt::DisplayObject*> controls;
   for (auto name : hiddenForPicture) controls.push_back(getChildByName(name));
   controls.push_back(notice());  // the notice of an earlier picture is no part of this one
-  showNotice(saveJpg::snapshot(*this, controls));
+  writing_.push_back(saveJpg::snapshotAside(*this, controls));
+  rt::setTimeout(*this, writeMs, [this] { pictureWritten(); });
+}
+
+// Every picture's time is the same, so the oldest being written is the one whose time has come.
+void photoScreen::pictureWritten() {
+  std::future<bool> written = std::move(writing_.front());
+  writing_.pop_front();  // first, so that a writer's exception leaves no spent future for the next
+  showNotice(written.get());
 }
 
 // One notice at a time: a further picture while it shows takes it over, and it stays its full time again.

@@ -1,8 +1,11 @@
 #pragma once
 // saveJpg: renders a screen into a picture and adds it to the device's photo gallery. Screens that take
 // pictures (the photo studio, the tiara game, the nail designer, the menu's photo button) call it once
-// their flare has run, and then tell the player the outcome with the saved-picture notice.
+// their flare has run, and then tell the player the outcome with the saved-picture notice. The photo
+// studio has its picture encoded and written on a thread of its own (snapshotAside), so that the frames
+// meanwhile go on; pictures reach the gallery one at a time whichever way they come.
 
+#include <future>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -33,6 +36,10 @@ class saveJpg {
   static bool snapshot(rt::DisplayObject& screen, std::initializer_list<rt::DisplayObject*> controls);
   // The same for a list made as the screen stands (the menu gathers its screen's widgets).
   static bool snapshot(rt::DisplayObject& screen, const std::vector<rt::DisplayObject*>& controls);
+  // The same picture, composed now; the gallery gets it on a thread of its own, and the future tells
+  // whether it took it once the picture is written or refused. Letting go of the future waits for that.
+  static std::future<bool> snapshotAside(rt::DisplayObject& screen,
+                                         const std::vector<rt::DisplayObject*>& controls);
 };
 
 }  // namespace brisella

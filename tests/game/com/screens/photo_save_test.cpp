@@ -90,6 +90,29 @@ TEST_F(PhotoTest, ARefusedPictureIsReportedByTheNotice) {
   EXPECT_EQ(screen()->notice()->currentFrameLabel(), "notSaved");
 }
 
+// The picture is written on a thread of its own: the notice waits until the gallery has it, and the
+// picture is the one that a save on the game's thread takes of the same studio.
+TEST_F(PhotoTest, APictureWrittenAsideIsNoticedOnceWrittenAndIsTheSameAsOneTakenAtOnce) {
+  enter();
+  tap("saveBtn");
+  wait(flareMs - photoScreen::writeMs);  // the flare is done
+  EXPECT_EQ(screen()->notice(), nullptr);
+  wait(photoScreen::writeMs);
+  ASSERT_NE(screen()->notice(), nullptr);
+  EXPECT_EQ(screen()->notice()->currentFrameLabel(), "saved");
+  ASSERT_EQ(pictures(), 1u);
+
+  std::vector<rt::DisplayObject*> controls{&piece("saveBtn"), &piece("stickerSlider"), screen()->notice()};
+  ASSERT_TRUE(saveJpg::snapshot(*screen(), controls));
+  ASSERT_TRUE(saveJpg::snapshotAside(*screen(), controls).get());
+  ASSERT_EQ(pictures(), 3u);
+  const auto& atOnce = host.phone.photos.pictures[1];
+  const auto& aside = host.phone.photos.pictures[2];
+  EXPECT_EQ(aside.width, atOnce.width);
+  EXPECT_TRUE(aside.pixels == atOnce.pixels);
+  EXPECT_TRUE(piece("saveBtn").visible());
+}
+
 // The menu's camera takes its own picture; the studio's save takes none with it, also after a save.
 TEST_F(PhotoTest, TheMenusFlareNeverTakesTheStudiosPicture) {
   enter();

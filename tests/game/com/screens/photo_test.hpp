@@ -18,7 +18,8 @@ namespace brisella {
 class PhotoTest : public ShellTest {
  protected:
   static constexpr double arrivalMs = 3000;  // the curtain opens and the strip slides in
-  static constexpr double flareMs = 960;     // the long flare has run and lets taps through again
+  // The long flare has run and lets taps through again, and its picture is written.
+  static constexpr double flareMs = 960 + photoScreen::writeMs;
 
   explicit PhotoTest(sim::PlayOptions options = {}) : ShellTest(std::move(options)) { wait(100); }
 
