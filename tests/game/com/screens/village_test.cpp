@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -119,7 +120,8 @@ TEST_F(VillageTest, TheFirstVisitSweepsAcrossBeforeItTakesTapsAndLaterVisitsStar
   EXPECT_EQ(DocumentStatics::myAds->interstitialRequests(), interstitials + 1) << "each arrival asks for one";
 
   // The walker rests at the character select on the first visit, so that house starts at once.
-  villageScreen* first = &village();
+  // The new village may take the old one's address; the old one's life tells them apart.
+  std::weak_ptr<const void> first = village().life();
   panorama().setX(-30);
   ASSERT_TRUE(tap("playerSelectBtn"));
   EXPECT_EQ(Repository::SCREEN_TYPE, "playerSelect");
@@ -132,7 +134,7 @@ TEST_F(VillageTest, TheFirstVisitSweepsAcrossBeforeItTakesTapsAndLaterVisitsStar
   back();
   wait(codeIgniter::leaveMs + frameMs);
   ASSERT_NE(villageUp(), nullptr);
-  ASSERT_NE(villageUp(), first);
+  EXPECT_TRUE(first.expired()) << "a new village, not the old one";
   EXPECT_EQ(panorama().x(), -30) << "no sweep now: the panorama is where the player left it";
   EXPECT_EQ(path().currentFrameLabel(), "playerSelect");
   EXPECT_EQ(Repository::lastFrame, path().currentFrame());
@@ -222,7 +224,8 @@ TEST_F(VillageTest, EachHouseLeadsToItsOwnScreen) {
 
 TEST_F(VillageTest, AWalkToTheDressupHouseArrivesThereAndTheStudioFollows) {
   waitForInput();
-  villageScreen* first = &village();
+  // The new village may take the old one's address; the old one's life tells them apart.
+  std::weak_ptr<const void> first = village().life();
   lookAt("dressupBtn");
   ASSERT_TRUE(tap("dressupBtn"));
   EXPECT_TRUE(Repository::isSelected);
@@ -256,7 +259,7 @@ TEST_F(VillageTest, AWalkToTheDressupHouseArrivesThereAndTheStudioFollows) {
   back();                      // out of the studio, back to a new village
   wait(codeIgniter::leaveMs + 100);
   ASSERT_NE(villageUp(), nullptr);
-  EXPECT_NE(villageUp(), first);
+  EXPECT_TRUE(first.expired()) << "a new village, not the old one";
   EXPECT_EQ(path().currentFrameLabel(), "dressup") << "she rests at the studio on the next visit";
   EXPECT_EQ(Repository::lastFrame, path().currentFrame());
 }
