@@ -210,6 +210,7 @@ class Walk {
   void content(DisplayObject& o, const Matrix& m, double alpha, bool mayLayer) {
     if (auto* shape = dynamic_cast<SvgShape*>(&o)) {
       const SvgPiece* piece = &shape->piece();
+      piece->noteShown();
       drawCached(
           f_, {{RasterKind::Svg, piece->id()}, 0, piece->bounds(), [piece](cairo_t* cr) { piece->draw(cr); }},
           o, m, alpha);
@@ -422,6 +423,7 @@ struct Renderer::Impl {
     if (!fixedBudget && fitting != cache.budget()) cache.setBudget(fitting);
     Steps steps;
     for (PendingRaster& p : pending) p.touched = false;
+    SvgPiece::frameDrawn();
     settling = record(root, target, matrix, false, true, steps);
     cache.frameDone();
     recordings.frameDone(Runtime::exists() ? Runtime::current().now() : 0);

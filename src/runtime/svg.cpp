@@ -98,6 +98,9 @@ bool originOnEdge(const Rect& r) {
   return r.x == 0 || r.y == 0 || r.right() == 0 || r.bottom() == 0;
 }
 
+// Frames drawn so far: the clock by which a hidden piece's tree is let go.
+std::atomic<std::uint64_t> framesDrawn{0};
+
 }  // namespace
 
 SvgPiece::SvgPiece(std::string document, std::string where)
@@ -155,6 +158,7 @@ void SvgPiece::parse() const {
   }
   handle_ = handle;
   shown_ = shapes_ > 0;
+  usedAtFrame_ = framesDrawn.load();
   RsvgRectangle viewport = viewportOf(handle);
   RsvgRectangle ink{}, logical{};
   if (rsvg_handle_get_geometry_for_layer(handle, nullptr, &viewport, &ink, &logical, &error)) {
@@ -201,7 +205,8 @@ bool SvgPiece::loaded() const {
 
 bool SvgPiece::letGoIfUnshown() const {
   std::lock_guard hold(lock_);
-  if (!shown_ || shapes_ > 0 || (!handle_ && !framed_)) return false;
+  if (!shown_ || (!handle_ && !framed_)) return false;
+  if (shapes_ > 0 && framesDrawn.load() - usedAtFrame_.load() < keptFrames) return false;
   releaseHandles();
   shown_ = false;
   return true;
@@ -212,10 +217,19 @@ void SvgPiece::load() const {
   if (handle_ || framed_) return;
 
   shown_ = shapes_ > 0;
+  usedAtFrame_ = framesDrawn.load();
   if (frame_) {
     if (auto framed = framedDocument(document_, *frame_)) framed_ = readHandle(*framed);
   }
   if (!framed_) handle_ = readHandle(document_);
+}
+
+void SvgPiece::noteShown() const {
+  usedAtFrame_.store(framesDrawn.load(std::memory_order_relaxed), std::memory_order_relaxed);
+}
+
+void SvgPiece::frameDrawn() {
+  framesDrawn.fetch_add(1, std::memory_order_relaxed);
 }
 
 void SvgPiece::draw(void* cairo) const {

@@ -4,9 +4,9 @@
 // shared (by the symbols of the art library and the shapes made from them) and never change.
 //
 // librsvg's tree of a parsed document takes some ten times the document's text, and the library holds
-// every piece of the game for the whole run; so once no shape shows a piece any more, the library may
-// let go of its tree (keeping its bounds and hit map), and the piece reads its document again when it is
-// next drawn.
+// every piece of the game for the whole run; so once no shape shows a piece any more, or the shapes made
+// of it stayed hidden for a while (a doll's items not worn), the library may let go of its tree (keeping
+// its bounds and hit map), and the piece reads its document again when it is next drawn.
 //
 // A piece's units are the user units of its document's outermost element: without a viewBox one unit
 // is one CSS pixel, and the document's point (0, 0) is the piece's origin, so a piece may reach into
@@ -51,9 +51,16 @@ class SvgPiece {
 
   // Whether librsvg's tree of the document is held now.
   bool loaded() const;
-  // Lets go of librsvg's tree if shapes showed the piece since it was read and none does any more; a
+  // Lets go of librsvg's tree if shapes showed the piece since it was read and none does any more, or if
+  // none was drawn for `keptFrames` frames, counted by frameDrawn(), since it was read or last shown; a
   // piece read ahead of its first shape keeps it. Whether it let go.
   bool letGoIfUnshown() const;
+  // Notes that a frame shows a shape of the piece (the renderer's walk, once a frame).
+  void noteShown() const;
+  // Counts a frame drawn, for telling how long ago a piece was read or shown.
+  static void frameDrawn();
+  // So many frames, about two seconds of play, keep the tree of a hidden piece read for its shapes.
+  static constexpr std::uint64_t keptFrames = 120;
 
  private:
   friend class SvgShape;
@@ -68,6 +75,7 @@ class SvgPiece {
   mutable std::atomic<bool> parsed_ = false;
   mutable std::atomic<int> shapes_ = 0;      // alive now
   mutable std::atomic<bool> shown_ = false;  // a shape was made since the tree was read
+  mutable std::atomic<std::uint64_t> usedAtFrame_ = 0;  // when the tree was read or a shape last showed
   mutable void* handle_ = nullptr;  // RsvgHandle* of the document as given, unless the framed one is read
   // A handle of the same document framed to its own painted area, so that librsvg's layers (opacity,
   // filters, masks) are not cut off outside an implicit page at the origin; null when the document
