@@ -55,9 +55,15 @@ void CurlHttp::MultiCleanup::operator()(void* multi) const {
   curl_multi_cleanup(multi);
 }
 
-CurlHttp::CurlHttp(const BundledSite* site, HttpLimits limits) : site_(site), limits_(limits) {
+CurlHttp::CurlHttp(const BundledSite* site, HttpLimits limits) : site_(site), limits_(limits) {}
+
+// libcurl is set up with the first request that leaves the program: setting up its TLS libraries costs
+// some megabytes, and a game that only asks its bundled site never needs them.
+bool CurlHttp::readyToSend() {
+  if (multi_) return true;
   initialiseCurlOnce();
   multi_.reset(curl_multi_init());
+  return multi_ != nullptr;
 }
 
 CurlHttp::~CurlHttp() {
@@ -73,7 +79,7 @@ std::uint64_t CurlHttp::get(const std::string& url, Done done) {
   if (auto answer = site_ ? site_->answer(url) : std::nullopt) {
     request.reply = std::move(*answer);
     ready_.push_back(id);
-  } else if (!webAddress(url) || !multi_) {
+  } else if (!webAddress(url) || !readyToSend()) {
     request.reply = noReply("not an http or https address: " + url);
     ready_.push_back(id);
   } else {

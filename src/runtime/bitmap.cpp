@@ -106,6 +106,27 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
   if (fill >> 24 || !transparent) fillRect({0, 0, double(width), double(height)}, fill);
 }
 
+BitmapData::BitmapData(void* surface, int width, int height)
+    : width_(width),
+      height_(height),
+      stride_(cairo_image_surface_get_stride(surfaceOf(surface))),
+      transparent_(false),
+      surface_(surface),
+      id_(nextBitmapId++) {}
+
+std::unique_ptr<BitmapData> BitmapData::over(std::uint8_t* pixels, int width, int height, int stride) {
+  if (!pixels || width < 1 || height < 1 || width > maxSide || height > maxSide ||
+      stride != cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width))
+    return nullptr;
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, stride);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return nullptr;
+  }
+  return std::unique_ptr<BitmapData>(new BitmapData(surface, width, height));
+}
+
 BitmapData::~BitmapData() {
   cairo_surface_destroy(surfaceOf(surface_));
 }

@@ -22,6 +22,10 @@ class BitmapData {
   ~BitmapData();
   BitmapData(const BitmapData&) = delete;
   BitmapData& operator=(const BitmapData&) = delete;
+  // An opaque bitmap over pixels that the caller owns and keeps for as long as the bitmap lives (a
+  // window's own screen memory): rows of `stride` bytes in Cairo's ARGB32 layout. Null when Cairo cannot
+  // take that layout.
+  static std::unique_ptr<BitmapData> over(std::uint8_t* pixels, int width, int height, int stride);
 
   // From encoded bytes (PNG, JPEG, GIF); null when they are no picture or larger than the limits.
   static std::shared_ptr<BitmapData> decode(std::span<const std::uint8_t> bytes, int maxWidth = 4096,
@@ -53,6 +57,7 @@ class BitmapData {
   void* surface() const { return surface_; }
 
  private:
+  BitmapData(void* surface, int width, int height);
   int width_, height_, stride_;
   bool transparent_;
   void* surface_;
