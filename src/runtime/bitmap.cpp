@@ -38,8 +38,18 @@ std::uint8_t premultiply(std::uint8_t c, std::uint8_t a) {
 // What the size-prepared notice learned of a picture before its pixels were decoded.
 struct DecodeCheck {
   int maxWidth, maxHeight;
+  int fitWidth = 0, fitHeight = 0;  // decoded scaled down to fit when larger (0: as it is)
+  int width = 0, height = 0;        // the picture's own size
   bool refused = false;
 };
+
+// The size at which a picture fits the box, keeping its shape; its own size when it fits already.
+std::pair<int, int> fittedSize(int width, int height, int fitWidth, int fitHeight) {
+  if (fitWidth < 1 || fitHeight < 1 || (width <= fitWidth && height <= fitHeight)) return {width, height};
+  double scale = std::min(double(fitWidth) / width, double(fitHeight) / height);
+  return {std::max(1, static_cast<int>(std::lround(width * scale))),
+          std::max(1, static_cast<int>(std::lround(height * scale)))};
+}
 
 void checkSize(GdkPixbufLoader* loader, int width, int height, gpointer data) {
   auto* check = static_cast<DecodeCheck*>(data);
@@ -51,7 +61,12 @@ void checkSize(GdkPixbufLoader* loader, int width, int height, gpointer data) {
   if (!known || width < 1 || height < 1 || width > check->maxWidth || height > check->maxHeight) {
     check->refused = true;
     gdk_pixbuf_loader_set_size(loader, 0, 0);  // no size at all stops the decoder before it allocates
+    return;
   }
+  check->width = width;
+  check->height = height;
+  auto [fitWidth, fitHeight] = fittedSize(width, height, check->fitWidth, check->fitHeight);
+  if (fitWidth != width || fitHeight != height) gdk_pixbuf_loader_set_size(loader, fitWidth, fitHeight);
 }
 
 // Feeds the bytes to a loader; the first frame as a pixbuf (owned by the caller), or null.
@@ -87,6 +102,20 @@ void copyPixels(GdkPixbuf* pixbuf, BitmapData& out) {
                premultiply(p[2], a);
     }
   }
+}
+
+// The pixbuf's pixels as a bitmap; lets go of the pixbuf.
+std::shared_ptr<BitmapData> fromPixbuf(GdkPixbuf* pixbuf) {
+  if (!pixbuf) return nullptr;
+  std::shared_ptr<BitmapData> out;
+  if (gdk_pixbuf_get_bits_per_sample(pixbuf) == 8 && gdk_pixbuf_get_n_channels(pixbuf) >= 3) {
+    out = std::make_shared<BitmapData>(gdk_pixbuf_get_width(pixbuf), gdk_pixbuf_get_height(pixbuf),
+                                       gdk_pixbuf_get_has_alpha(pixbuf));
+    copyPixels(pixbuf, *out);
+    out->touch();
+  }
+  g_object_unref(pixbuf);
+  return out;
 }
 
 }  // namespace
@@ -134,16 +163,17 @@ BitmapData::~BitmapData() {
 std::shared_ptr<BitmapData> BitmapData::decode(std::span<const std::uint8_t> bytes, int maxWidth,
                                                int maxHeight) {
   DecodeCheck check{std::min(maxWidth, maxSide), std::min(maxHeight, maxSide)};
-  GdkPixbuf* pixbuf = decodePixbuf(bytes, check);
-  if (!pixbuf) return nullptr;
-  std::shared_ptr<BitmapData> out;
-  if (gdk_pixbuf_get_bits_per_sample(pixbuf) == 8 && gdk_pixbuf_get_n_channels(pixbuf) >= 3) {
-    out = std::make_shared<BitmapData>(gdk_pixbuf_get_width(pixbuf), gdk_pixbuf_get_height(pixbuf),
-                                       gdk_pixbuf_get_has_alpha(pixbuf));
-    copyPixels(pixbuf, *out);
-    out->touch();
-  }
-  g_object_unref(pixbuf);
+  return fromPixbuf(decodePixbuf(bytes, check));
+}
+
+BitmapData::Fitted BitmapData::decodeToFit(std::span<const std::uint8_t> bytes, int fitWidth, int fitHeight) {
+  constexpr int largestDecoded = 4096;  // as decode's own limit by default
+  DecodeCheck check{largestDecoded, largestDecoded, fitWidth, fitHeight};
+  Fitted out{fromPixbuf(decodePixbuf(bytes, check)), check.width, check.height};
+  if (!out.pixels) return {};
+  // A picture that its own orientation turns a quarter is decoded upright.
+  bool turned = (out.pixels->width() > out.pixels->height()) != (out.ownWidth > out.ownHeight);
+  if (turned) std::swap(out.ownWidth, out.ownHeight);
   return out;
 }
 

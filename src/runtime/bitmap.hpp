@@ -30,6 +30,13 @@ class BitmapData {
   // From encoded bytes (PNG, JPEG, GIF); null when they are no picture or larger than the limits.
   static std::shared_ptr<BitmapData> decode(std::span<const std::uint8_t> bytes, int maxWidth = 4096,
                                             int maxHeight = 4096);
+  // The same, for a picture that never shows at more than fitWidth x fitHeight pixels: a larger one is
+  // decoded scaled down to fit, keeping its shape, so that no memory holds pixels that cannot be seen.
+  struct Fitted {
+    std::shared_ptr<BitmapData> pixels;
+    int ownWidth = 0, ownHeight = 0;  // the picture's own size
+  };
+  static Fitted decodeToFit(std::span<const std::uint8_t> bytes, int fitWidth, int fitHeight);
 
   int width() const { return width_; }
   int height() const { return height_; }
