@@ -1,5 +1,6 @@
 #include "desktop/curl_http.hpp"
 
+#include <optional>
 #include <vector>
 
 #include <curl/curl.h>
@@ -22,6 +23,14 @@ bool webAddress(const std::string& url) {
   return parts && (parts->scheme == "http" || parts->scheme == "https") && !parts->authority.empty();
 }
 
+// The length that the reply's headers give its body, if they give one.
+std::optional<std::uint64_t> announcedLength(CURL* easy) {
+  curl_off_t length = -1;
+  if (!easy || curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK || length < 0)
+    return std::nullopt;
+  return static_cast<std::uint64_t>(length);
+}
+
 void initialiseCurlOnce() {
   static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   (void)initialised;
@@ -32,8 +41,12 @@ void initialiseCurlOnce() {
 struct CurlHttp::Request {
   std::uint64_t id = 0;
   Done done;
+  Progress progress;
   std::unique_ptr<CURL, EasyCleanup> easy;
   std::vector<std::uint8_t> body;
+  std::uint64_t received = 0;  // bytes of the body so far
+  std::uint64_t reported = 0;  // what the progress handler last heard
+  std::optional<std::uint64_t> total;
   std::size_t maxBody = 0;
   bool oversized = false;
   std::string errorText = std::string(CURL_ERROR_SIZE, '\0');
@@ -47,6 +60,8 @@ struct CurlHttp::Request {
       return 0;  // a short count makes libcurl abort the transfer
     }
     request.body.insert(request.body.end(), data, data + bytes);
+    request.received += bytes;
+    if (!request.total) request.total = announcedLength(request.easy.get());
     return bytes;
   }
 };
@@ -71,13 +86,17 @@ CurlHttp::~CurlHttp() {
     if (request->easy) curl_multi_remove_handle(multi_.get(), request->easy.get());
 }
 
-std::uint64_t CurlHttp::get(const std::string& url, Done done) {
+std::uint64_t CurlHttp::get(const std::string& url, Done done, Progress progress) {
   std::uint64_t id = ++nextId_;
   auto& request = *requests_.emplace(id, std::make_unique<Request>()).first->second;
   request.id = id;
   request.done = std::move(done);
+  request.progress = std::move(progress);
   if (auto answer = site_ ? site_->answer(url) : std::nullopt) {
     request.reply = std::move(*answer);
+    // The bundled site's body is all there at once.
+    request.received = request.reply.body.size();
+    request.total = request.received;
     ready_.push_back(id);
   } else if (!webAddress(url) || !readyToSend()) {
     request.reply = noReply("not an http or https address: " + url);
@@ -133,15 +152,33 @@ void CurlHttp::poll() {
     collectFinished();
   }
   // Only what is ready now: a reply that a handler's new request gets waits for the next poll.
-  for (std::size_t due = ready_.size(); due > 0 && !ready_.empty(); --due) {
+  std::size_t due = ready_.size();
+  std::vector<std::uint64_t> inFlight;
+  for (const auto& [id, request] : requests_)
+    if (request->received != request->reported) inFlight.push_back(id);
+  for (std::uint64_t id : inFlight) report(id);
+  for (; due > 0 && !ready_.empty(); --due) {
     std::uint64_t id = ready_.front();
     ready_.pop_front();
+    if (!report(id)) continue;  // cancelled, perhaps by its own progress handler
     auto found = requests_.find(id);
-    if (found == requests_.end()) continue;  // cancelled
     std::unique_ptr<Request> request = std::move(found->second);
     requests_.erase(found);
     if (request->done) request->done(std::move(request->reply));
   }
+}
+
+// Tells the request's progress handler what has come since it last heard; false when the request is gone.
+bool CurlHttp::report(std::uint64_t id) {
+  auto found = requests_.find(id);
+  if (found == requests_.end()) return false;
+  Request& request = *found->second;
+  if (!request.progress || request.received == request.reported) return true;
+  request.reported = request.received;
+  // A copy: the handler may cancel the request, and the handler with it.
+  Progress progress = request.progress;
+  progress({request.received, request.total});
+  return requests_.count(id) > 0;
 }
 
 void CurlHttp::collectFinished() {

@@ -1,13 +1,15 @@
 #pragma once
 // The desktop's HTTP GET: addresses under the bundled site are answered by it, http and https ones go
 // out through libcurl's multi interface, everything else fails. Nothing here blocks: transfers move on
-// and replies are handed over only from poll, which the device calls between frames. Owned by the device.
+// and replies, and the news of how much of a body has come, are handed over only from poll, which the
+// device calls between frames. Owned by the device.
 
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "desktop/bundled_site.hpp"
 #include "runtime/device.hpp"
@@ -28,7 +30,8 @@ class CurlHttp : public rt::Http {
   CurlHttp(const CurlHttp&) = delete;
   CurlHttp& operator=(const CurlHttp&) = delete;
 
-  std::uint64_t get(const std::string& url, Done done) override;
+  using rt::Http::get;
+  std::uint64_t get(const std::string& url, Done done, Progress progress) override;
   void cancel(std::uint64_t id) override;
 
   // Moves transfers on and delivers the replies that were complete when it was called.
@@ -42,6 +45,7 @@ class CurlHttp : public rt::Http {
   void start(Request& request, const std::string& url);
   void collectFinished();
   void finish(Request& request, int curlCode);
+  bool report(std::uint64_t id);
 
   const BundledSite* site_;
   HttpLimits limits_;

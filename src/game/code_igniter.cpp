@@ -13,13 +13,6 @@
 #include "runtime/timing.hpp"
 
 namespace brisella {
-namespace {
-
-rt::Library& art() {
-  return rt::Runtime::current().library();
-}
-
-}  // namespace
 
 codeIgniter::codeIgniter() {
   addEventListener(rt::events::addedToStage, rt::Listener(this, &codeIgniter::setUp));
@@ -107,7 +100,7 @@ void codeIgniter::stopListening(rt::EventDispatcher& screen) {
 // it; each remove callback undoes that.
 
 bool codeIgniter::artHas(std::string_view symbol, const Placing& placing) {
-  if (art().has(symbol)) return true;
+  if (rt::Runtime::current().library().has(symbol)) return true;
   rt::log("the art has no {}", symbol);
   if (placing.backToVillage) returnToVillage();
   return false;

@@ -90,17 +90,8 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   void deactivateGame();
   void activateGame();
 
-  // What is up, for the tests and the driver.
-  introScreen* titleScreen() const { return myIntroScreen.get(); }
-  villageScreen* village() const { return myVillageScreen.get(); }
-  memoryGame* memory() const { return myMemoryGame.get(); }
-  miniGameScreen* quiz() const { return myMiniGameScreen.get(); }
-  rt::Clip* quitDialog() const { return myQuitConfirmScren.get(); }
-  rt::Clip* rateScreen() const { return myRateScreen.get(); }
-  bool shopOpen() const { return shopIsOpen; }
-  bool rateOpen() const { return rateScreenOpen; }
-  // Whether the dialog open now is the title's, whose yes ends the app.
-  bool quitEndsApp() const { return myQuitConfirmScren && titleQuit_; }
+  // How many garbage collections the controller has asked the runtime for, for the tests: a request
+  // leaves nothing on the screen to see it by.
   int garbageRequests() const { return garbageRequests_; }
 
  private:
@@ -190,7 +181,6 @@ class codeIgniter : public rt::Container, public IgniterStatics {
   bool rateScreenOpen = false;
   bool soundWasOn = false;
   rt::TimeoutId myTimer = 0;
-  bool titleQuit_ = false;
   bool setUp_ = false;
   int garbageRequests_ = 0;
 };

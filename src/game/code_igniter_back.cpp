@@ -89,7 +89,6 @@ void codeIgniter::showQuitScreen() {
   if (!myQuitConfirmScren) {
     myQuitConfirmScren = createDialog(quitDialogSymbol);
     myQuitConfirmScren->addEventListener(rt::events::tap, rt::Listener(this, &codeIgniter::onTitleQuitTap));
-    titleQuit_ = true;
   }
   Repository::STAGE_REF->addChild(myQuitConfirmScren);
 }
@@ -107,7 +106,6 @@ void codeIgniter::showVillageQuit() {
   hideBanner();
   closeQuitDialog();
   myQuitConfirmScren = createDialog(quitDialogSymbol);
-  titleQuit_ = false;
   addChild(myQuitConfirmScren);
   Repository::GAME_STATE = "quitScreen";
   myQuitConfirmScren->addEventListener(rt::events::tap, rt::Listener(this, &codeIgniter::onVillageQuitTap));
@@ -139,7 +137,7 @@ void codeIgniter::closeQuitDialog() {
   myQuitConfirmScren->removeEventListener(rt::events::tap, rt::Listener(this, &codeIgniter::onTitleQuitTap));
   myQuitConfirmScren->removeEventListener(rt::events::tap,
                                           rt::Listener(this, &codeIgniter::onVillageQuitTap));
-  if (myQuitConfirmScren->parent()) myQuitConfirmScren->parent()->removeChild(*myQuitConfirmScren);
+  myQuitConfirmScren->removeFromParent();
   myQuitConfirmScren.reset();
 }
 

@@ -33,7 +33,7 @@ void codeIgniter::closeShopScreen() {
   if (myShopScreen) {
     if (auto* close = myShopScreen->getChildByName("closeBtn"))
       close->removeEventListener(rt::events::tap, rt::Listener(this, &codeIgniter::onShopClose));
-    if (myShopScreen->parent()) myShopScreen->parent()->removeChild(*myShopScreen);  // ends a pick
+    myShopScreen->removeFromParent();  // ends a pick
     myShopScreen.reset();
   }
   Repository::SHOP_STATE = false;
@@ -63,7 +63,7 @@ void codeIgniter::closeRateScreen() {
   showBanner();
   myRateScreen->removeEventListener(rt::events::tap, rt::Listener(this, &codeIgniter::onRateTap));
   rateScreenOpen = false;
-  if (myRateScreen->parent()) myRateScreen->parent()->removeChild(*myRateScreen);
+  myRateScreen->removeFromParent();
   myRateScreen.reset();
 }
 

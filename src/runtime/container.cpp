@@ -40,7 +40,7 @@ DisplayObject& Container::addChildAt(const DisplayPtr& child, int index) {
     setChildIndex(*child, index);
     return *child;
   }
-  if (child->parent_) child->parent_->removeChild(*child);
+  child->removeFromParent();
   index = std::clamp(index, 0, numChildren());
   attach(child, index);
   return *child;
@@ -81,6 +81,10 @@ DisplayPtr Container::removeChild(DisplayObject& child) {
   if (index < 0) throw std::invalid_argument(child.name() + " is not a child of " + name());
   DeliveryScope scope;
   return detach(index);
+}
+
+DisplayPtr DisplayObject::removeFromParent() {
+  return parent_ ? parent_->removeChild(*this) : nullptr;
 }
 
 DisplayPtr Container::removeChildAt(int index) {

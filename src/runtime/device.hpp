@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -48,12 +49,22 @@ struct HttpReply {
   std::string text() const { return {body.begin(), body.end()}; }
 };
 
+// How much of a reply's body has arrived, and its whole length when the reply says it.
+struct HttpProgress {
+  std::uint64_t loaded = 0;
+  std::optional<std::uint64_t> total;
+};
+
 class Http {
  public:
   virtual ~Http() = default;
   using Done = std::function<void(HttpReply)>;
-  // Starts a GET; `done` runs later from Device::poll, never from inside get. Returns an id (never 0).
-  virtual std::uint64_t get(const std::string& url, Done done) = 0;
+  using Progress = std::function<void(HttpProgress)>;
+  // Starts a GET; `done` runs later from Device::poll, never from inside get. `progress` (may be empty)
+  // runs from poll too, each time more of the body has arrived, and always before `done`. Returns an id
+  // (never 0); after cancel neither runs again.
+  virtual std::uint64_t get(const std::string& url, Done done, Progress progress) = 0;
+  std::uint64_t get(const std::string& url, Done done) { return get(url, std::move(done), {}); }
   virtual void cancel(std::uint64_t id) = 0;
 };
 

@@ -93,6 +93,9 @@ class DisplayObject : public EventDispatcher {
   void setGlow(std::optional<Glow> g);
 
   Container* parent() const { return parent_; }
+  // Takes this object out of its parent, if it has one, and hands it back (null when it had none); it
+  // lives on only while somebody holds it.
+  std::shared_ptr<DisplayObject> removeFromParent();
   Stage* stage() const;
   bool onStage() const { return stage() != nullptr; }
   // Visible, and every ancestor visible.

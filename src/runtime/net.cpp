@@ -24,18 +24,29 @@ void guarded(const char* where, Fn&& fn) {
   }
 }
 
-// Starts a GET for `owner`. The reply reaches `fn` only while the owner lives and `slot` still holds this
-// request, so a request that was closed or replaced by a newer one stays quiet whatever the device does.
-void fetch(const Object& owner, std::uint64_t& slot, const std::string& url, const char* where,
-           std::function<void(HttpReply)> fn) {
+// Whether a request's owner hears how far its body has come, as ProgressEvents.
+enum class Progress : bool { Quiet, Sent };
+
+// Starts a GET for `owner`. The reply, and the body's progress when it is sent, arrive only while the owner
+// lives and `slot` still holds this request, so a request that was closed or replaced by a newer one stays
+// quiet whatever the device does.
+void fetch(EventDispatcher& owner, std::uint64_t& slot, const std::string& url, const char* where,
+           Progress sent, std::function<void(HttpReply)> fn) {
   auto id = std::make_shared<std::uint64_t>(0);
   auto life = owner.life();
-  *id = Runtime::current().device().http().get(url,
-                                               [life, id, &slot, where, fn = std::move(fn)](HttpReply reply) {
-                                                 if (life.expired() || slot != *id) return;
-                                                 slot = 0;
-                                                 guarded(where, [&] { fn(std::move(reply)); });
-                                               });
+  auto current = [life, id, &slot] { return !life.expired() && slot == *id; };
+  auto done = [current, &slot, where, fn = std::move(fn)](HttpReply reply) {
+    if (!current()) return;
+    slot = 0;
+    guarded(where, [&] { fn(std::move(reply)); });
+  };
+  Http::Progress progress;
+  if (sent == Progress::Sent) {
+    progress = [current, where, &owner](HttpProgress part) {
+      if (current()) guarded(where, [&] { owner.dispatchEvent(ProgressEvent(part.loaded, part.total)); });
+    };
+  }
+  *id = Runtime::current().device().http().get(url, std::move(done), std::move(progress));
   slot = *id;
 }
 
@@ -60,7 +71,7 @@ void UrlLoader::load(const std::string& url) {
   data.clear();
   status = 0;
   error.clear();
-  fetch(*this, request_, url, "a load handler", [this](const HttpReply& reply) {
+  fetch(*this, request_, url, "a load handler", Progress::Sent, [this](const HttpReply& reply) {
     status = reply.status;
     data = reply.text();
     error = reply.error;
@@ -90,7 +101,7 @@ PictureLoader::~PictureLoader() {
 void PictureLoader::load(const std::string& address) {
   close();
   url = address;
-  fetch(*this, request_, address, "a picture handler", [this](const HttpReply& reply) {
+  fetch(*this, request_, address, "a picture handler", Progress::Sent, [this](const HttpReply& reply) {
     if (!reply.ok()) {
       picture.reset();
       error = reply.error;
@@ -181,7 +192,7 @@ void UrlMonitor::probe() {
     });
     return;
   }
-  fetch(*this, request_, url_, "a network status handler",
+  fetch(*this, request_, url_, "a network status handler", Progress::Quiet,
         [this](const HttpReply& reply) { answered(reply.ok()); });
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,20 @@
 
 namespace rt {
 
-// Loads an address. Sends "httpStatus" (a ValueEvent holding the int status), then "complete" with `data`
-// set, or "ioError" (a ValueEvent holding the error text) with `error` set. Loading again replaces the
-// request in flight.
+// "progress" from a loader: how much of the reply's body has arrived, and the whole length when the reply
+// says it.
+class ProgressEvent : public Event {
+ public:
+  ProgressEvent(std::uint64_t loaded, std::optional<std::uint64_t> total)
+      : Event(std::string(events::progress)), bytesLoaded(loaded), bytesTotal(total) {}
+  std::unique_ptr<Event> clone() const override { return std::make_unique<ProgressEvent>(*this); }
+  std::uint64_t bytesLoaded;
+  std::optional<std::uint64_t> bytesTotal;
+};
+
+// Loads an address. Sends "progress" (a ProgressEvent) as the body arrives, "httpStatus" (a ValueEvent
+// holding the int status), then "complete" with `data` set, or "ioError" (a ValueEvent holding the error
+// text) with `error` set. Loading again replaces the request in flight.
 class UrlLoader : public EventDispatcher {
  public:
   UrlLoader();
@@ -32,9 +44,10 @@ class UrlLoader : public EventDispatcher {
   std::uint64_t request_ = 0;
 };
 
-// Loads a picture from an address or from bytes. Sends "complete" with `picture` set, or "ioError" when the
-// request fails or the bytes are no picture (or too large to decode); in that last case `error` starts
-// with "could not decode". Bytes are decoded on the next turn.
+// Loads a picture from an address or from bytes. Sends "progress" (a ProgressEvent) as the bytes of an
+// address arrive, then "complete" with `picture` set, or "ioError" when the request fails or the bytes are
+// no picture (or too large to decode); in that last case `error` starts with "could not decode". Bytes are
+// decoded on the next turn.
 class PictureLoader : public EventDispatcher {
  public:
   PictureLoader();

@@ -10,7 +10,9 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -27,6 +29,7 @@ using Clock = std::chrono::steady_clock;
 constexpr auto pollBudget = std::chrono::milliseconds(50);  // one poll must never hold a frame longer
 constexpr auto replyBudget = std::chrono::seconds(5);
 constexpr std::size_t bodyLimit = 64 * 1024;
+constexpr std::size_t partedBytes = 48 * 1024;
 
 // A bound listening socket on loopback that never accepts: connections complete and then hear nothing.
 class SilentServer {
@@ -77,6 +80,20 @@ class HttpTest : public ::testing::Test {
       });
     });
     server_.Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/good"); });
+    server_.Get("/sized", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(partedBytes, 's'), "application/octet-stream");
+    });
+    server_.Get("/parted", [](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("application/octet-stream",
+                                       [](std::size_t offset, httplib::DataSink& sink) {
+                                         if (offset >= partedBytes) {
+                                           sink.done();
+                                           return true;
+                                         }
+                                         std::string chunk(partedBytes / 4, 'p');
+                                         return sink.write(chunk.data(), chunk.size());
+                                       });
+    });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -88,10 +105,20 @@ class HttpTest : public ::testing::Test {
 
   std::string at(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
-  // Polls until the reply comes, checking that no single poll takes long.
-  std::optional<rt::HttpReply> fetch(desktop::CurlHttp& http, const std::string& url) {
+  // Polls until the reply comes, checking that no single poll takes long; `parts` collects what the
+  // progress handler heard, each before the reply.
+  std::optional<rt::HttpReply> fetch(desktop::CurlHttp& http, const std::string& url,
+                                     std::vector<rt::HttpProgress>* parts = nullptr) {
     std::optional<rt::HttpReply> reply;
-    http.get(url, [&](rt::HttpReply r) { reply = std::move(r); });
+    rt::Http::Progress progress;
+    if (parts) {
+      progress = [&reply, parts](rt::HttpProgress part) {
+        EXPECT_FALSE(reply) << "progress after the reply";
+        parts->push_back(part);
+      };
+    }
+    http.get(
+        url, [&](rt::HttpReply r) { reply = std::move(r); }, progress);
     EXPECT_FALSE(reply) << "a reply came from inside get";
     auto deadline = Clock::now() + replyBudget;
     while (!reply && Clock::now() < deadline) {
@@ -117,6 +144,24 @@ TEST_F(HttpTest, GoodReplyAndRedirect) {
     EXPECT_TRUE(reply->ok()) << reply->error;
     EXPECT_EQ(reply->status, 200);
     EXPECT_EQ(reply->text(), "hello");
+  }
+}
+
+// The body is told as it grows, with its length when the reply gives one, and all of it before the reply.
+TEST_F(HttpTest, ProgressFollowsTheBodyUpToItsWholeLength) {
+  desktop::CurlHttp http(nullptr);
+  for (const char* path : {"/sized", "/parted"}) {
+    SCOPED_TRACE(path);
+    std::vector<rt::HttpProgress> parts;
+    auto reply = fetch(http, at(path), &parts);
+    ASSERT_TRUE(reply && reply->ok());
+    ASSERT_FALSE(parts.empty());
+    for (std::size_t i = 1; i < parts.size(); ++i) EXPECT_GT(parts[i].loaded, parts[i - 1].loaded);
+    EXPECT_EQ(parts.back().loaded, reply->body.size());
+    EXPECT_EQ(parts.back().loaded, partedBytes);
+    bool sized = std::string_view(path) == "/sized";
+    for (const auto& part : parts)
+      EXPECT_EQ(part.total, sized ? std::optional<std::uint64_t>(partedBytes) : std::nullopt);
   }
 }
 
@@ -161,6 +206,15 @@ TEST_F(HttpTest, CancelledRequestsNeverAnswer) {
   auto slow = http.get("http://127.0.0.1:" + std::to_string(silent.port()) + "/",
                        [&](const rt::HttpReply&) { ++answers; });
   auto refused = http.get("gopher://127.0.0.1/", [&](const rt::HttpReply&) { ++answers; });
+  // A progress handler may cancel its own request, and it then hears nothing more.
+  std::uint64_t parted = 0;
+  int told = 0;
+  parted = http.get(
+      at("/parted"), [&](const rt::HttpReply&) { ++answers; },
+      [&](rt::HttpProgress) {
+        ++told;
+        http.cancel(parted);
+      });
   // A handler may cancel a request whose reply waits in the same poll.
   std::uint64_t later = 0;
   http.get("mailto:someone", [&](const rt::HttpReply&) { http.cancel(later); });
@@ -174,6 +228,7 @@ TEST_F(HttpTest, CancelledRequestsNeverAnswer) {
   }
   EXPECT_FALSE(http.busy());
   EXPECT_EQ(answers, 0);
+  EXPECT_EQ(told, 1);
 }
 
 // A server whose certificate nobody vouches for is refused: certificates are checked.

@@ -104,6 +104,19 @@ TEST_F(DisplayTest, SettingASizeSetsTheScaleOnThatAxis) {
   EXPECT_EQ(empty->scaleX(), 1);
 }
 
+TEST_F(DisplayTest, AnObjectTakenFromItsParentLivesOnlyWhileHeld) {
+  std::weak_ptr<DisplayObject> weak = button;
+  DisplayObject* raw = button.get();
+  button.reset();  // the panel holds it now
+  auto held = raw->removeFromParent();
+  EXPECT_EQ(held.get(), raw);
+  EXPECT_EQ(panel->numChildren(), 0);
+  EXPECT_EQ(held->parent(), nullptr);
+  EXPECT_EQ(held->removeFromParent(), nullptr) << "without a parent nothing happens";
+  held.reset();
+  EXPECT_TRUE(weak.expired());
+}
+
 TEST_F(DisplayTest, StageEventsReachTheWholeSubtree) {
   Words heard;
   auto branch = rt::make<sim::Block>();

@@ -109,11 +109,13 @@ TEST_F(SimPhoneTest, TheWallClockMovesWithTheVirtualOne) {
   EXPECT_EQ(now.tm_sec, 15);
 }
 
-// A stand-in for a real HTTP implementation: it finishes a request after a few pumps.
+// A stand-in for a real HTTP implementation: it finishes a request after a few pumps, telling its whole
+// body to the progress handler first.
 class SlowHttp : public Http {
  public:
-  std::uint64_t get(const std::string& url, Done done) override {
-    waiting[++last] = {url, std::move(done), 3};
+  using Http::get;
+  std::uint64_t get(const std::string& url, Done done, Progress progress) override {
+    waiting[++last] = {url, std::move(done), std::move(progress), 3};
     return last;
   }
   void cancel(std::uint64_t id) override { waiting.erase(id); }
@@ -127,6 +129,7 @@ class SlowHttp : public Http {
       reply.status = 200;
       reply.body.assign(it->second.url.begin(), it->second.url.end());
       auto done = std::move(it->second.done);
+      if (it->second.progress) it->second.progress({reply.body.size(), reply.body.size()});
       it = waiting.erase(it);
       done(reply);
     }
@@ -134,6 +137,7 @@ class SlowHttp : public Http {
   struct Request {
     std::string url;
     Done done;
+    Progress progress;
     int pumpsLeft;
   };
   std::map<std::uint64_t, Request> waiting;
@@ -144,13 +148,15 @@ TEST_F(SimPhoneTest, RealRequestsAreForwardedAndWaitedFor) {
   SlowHttp real;
   phone.setHttp(&real, [&] { real.pump(); });
   Words bodies;
-  phone.http().get("http://real.test/x", [&](const HttpReply& r) { bodies.push_back(r.text()); });
+  phone.http().get(
+      "http://real.test/x", [&](const HttpReply& r) { bodies.push_back(r.text()); },
+      [&](HttpProgress part) { bodies.push_back(std::to_string(part.loaded) + " bytes"); });
   std::uint64_t dropped =
       phone.http().get("http://real.test/y", [&](const HttpReply& r) { bodies.push_back(r.text()); });
   phone.http().cancel(dropped);
   double before = phone.nowMs();
   phone.settle();
-  EXPECT_EQ(bodies, Words{"http://real.test/x"});
+  EXPECT_EQ(bodies, (Words{"18 bytes", "http://real.test/x"}));
   EXPECT_EQ(phone.nowMs(), before);  // waiting for them takes no virtual time
   EXPECT_TRUE(real.waiting.empty());
   phone.setHttp(nullptr);

@@ -34,6 +34,14 @@ class NetTest : public sim::PhoneTest {
       });
     }
   }
+  // A picture of that size at `image`.
+  std::vector<std::uint8_t> servePicture(int width, int height) {
+    rt::HttpReply reply;
+    reply.status = 200;
+    reply.body = pngBytes(width, height);
+    phone.web.serve(image, reply);
+    return reply.body;
+  }
   Words heard;
 };
 
@@ -117,11 +125,7 @@ TEST_F(NetTest, AnErrorInOneReplyHandlerLetsTheOthersArrive) {
 }
 
 TEST_F(NetTest, PicturesLoadFromBytesOrAnAddress) {
-  auto png = pngBytes(4, 3);
-  rt::HttpReply reply;
-  reply.status = 200;
-  reply.body = png;
-  phone.web.serve(image, reply);
+  auto png = servePicture(4, 3);
   phone.web.serveText("http://site.test/broken.png", "not a picture");
   phone.web.serveText("http://site.test/missing.png", "", 404);
 
@@ -155,6 +159,53 @@ TEST_F(NetTest, PicturesLoadFromBytesOrAnAddress) {
   gone.reset();
   advance(100);
   EXPECT_TRUE(heard.empty());
+}
+
+// Both loaders tell each part of a body as it comes, with the whole length where the reply gives one,
+// before the body's own events; a loader closed meanwhile tells nothing more.
+TEST_F(NetTest, LoadersTellTheBodyAsItArrivesUntilTheyAreClosed) {
+  auto png = servePicture(40, 30);
+  phone.web.serveText(page, "0123456789");
+  phone.web.pieceBytes = 4;
+  phone.web.pieceMs = 100;
+  auto told = [this](EventDispatcher& source) {
+    source.addEventListener(events::progress, [this](Event& e) {
+      auto* part = e.as<ProgressEvent>();
+      ASSERT_NE(part, nullptr);
+      heard.push_back(std::to_string(part->bytesLoaded) + " of " +
+                      (part->bytesTotal ? std::to_string(*part->bytesTotal) : "?"));
+    });
+  };
+
+  auto text = rt::make<UrlLoader>();
+  listen(*text);
+  told(*text);
+  text->load(page);
+  advance(150);
+  EXPECT_EQ(heard, (Words{"4 of 10", "8 of 10"}));
+  advance(100);
+  EXPECT_EQ(heard, (Words{"4 of 10", "8 of 10", "10 of 10", "httpStatus 200", "complete"}));
+
+  heard.clear();
+  phone.web.saysLength = false;
+  phone.web.pieceBytes = png.size() / 2 + 1;
+  auto picture = rt::make<PictureLoader>();
+  listen(*picture);
+  told(*picture);
+  picture->load(image);
+  advance(100);
+  EXPECT_EQ(heard, (Words{std::to_string(png.size() / 2 + 1) + " of ?", std::to_string(png.size()) + " of ?",
+                          "complete"}));
+
+  heard.clear();
+  auto closed = rt::make<PictureLoader>();
+  told(*closed);
+  closed->load(image);
+  advance(0);
+  closed->close();
+  advance(500);
+  EXPECT_EQ(heard, Words{std::to_string(png.size() / 2 + 1) + " of ?"});
+  EXPECT_EQ(phone.web.inFlight(), 0u);
 }
 
 TEST_F(NetTest, AMonitorReportsTheFirstProbeAndEveryChange) {

@@ -8,11 +8,11 @@
 #include "game/code_igniter.hpp"
 #include "game/com/data/repository.hpp"
 #include "game/com/screens/village_screen.hpp"
-#include "game/document_class.hpp"
 #include "game/document_statics.hpp"
 #include "game/settings.hpp"
 #include "game/start.hpp"
 #include "runtime/stage.hpp"
+#include "support/game_view.hpp"
 
 namespace sim {
 namespace {
@@ -45,18 +45,10 @@ bool confirmsQuittingTheApp(const rt::DisplayObject& object) {
   for (const rt::DisplayObject* at = &object; at; at = at->parent()) {
     if (at->name() == "yesBtn") onYes = true;
     auto* clip = dynamic_cast<const rt::Clip*>(at);
-    if (onYes && clip && clip->symbolName() == "confirmQuitScreenGame")
+    if (onYes && clip && clip->symbolName() == quitDialogSymbol)
       return dynamic_cast<const rt::Stage*>(clip->parent()) != nullptr;
   }
   return false;
-}
-
-brisella::codeIgniter* controllerOn(rt::Stage& stage) {
-  for (const auto& child : stage.children()) {
-    auto* document = dynamic_cast<brisella::DocumentClass*>(child.get());
-    if (document && document->myCodeIgniter) return document->myCodeIgniter.get();
-  }
-  return nullptr;
 }
 
 // The two screens that no house leads to are reached from the village at rest, as a house leads away:
@@ -64,7 +56,8 @@ brisella::codeIgniter* controllerOn(rt::Stage& stage) {
 Driver::Result openFromVillage(rt::Stage& stage, std::string_view screen) {
   using brisella::codeIgniter, brisella::Repository;
   auto* controller = controllerOn(stage);
-  bool atRest = controller && controller->village() && Repository::GAME_STATE == "villageScreen" &&
+  auto* village = screenUp<brisella::villageScreen>(stage);
+  bool atRest = controller && village && Repository::GAME_STATE == "villageScreen" &&
                 !Repository::isSelected && !Repository::panelIsOpen;
   if (!atRest) return Driver::Result::fail("open works from the village at rest");
   void (codeIgniter::*creator)() = screen == "hair"   ? &codeIgniter::addHairScreen
@@ -72,7 +65,7 @@ Driver::Result openFromVillage(rt::Stage& stage, std::string_view screen) {
                                                       : nullptr;
   if (!creator) return Driver::Result::fail("the village cannot open " + std::string(screen));
   rt::DeliveryScope scope;  // what the village leaves behind goes once this step is over
-  controller->village()->destroyVillage();
+  village->destroyVillage();
   (controller->*creator)();
   controller->destroyVillage();
   return {};

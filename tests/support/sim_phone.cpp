@@ -199,25 +199,46 @@ rt::HttpReply SimHttp::answer(const std::string& url) const {
   return failure(404, "HTTP status 404");
 }
 
-std::uint64_t SimHttp::get(const std::string& url, Done done) {
+std::uint64_t SimHttp::get(const std::string& url, Done done, Progress progress) {
   std::uint64_t id = ++lastId_;
   requests.push_back(url);
   if (realHttp_ && network_.online()) {
-    // The real reply is queued like a scripted one, so it too reaches the game from poll.
-    auto realId = realHttp_->get(url, [this, id](rt::HttpReply reply) {
-      auto found = real_.find(id);
-      if (found == real_.end()) return;
-      real_.erase(found);
-      auto& pending = pending_[id];
-      pending.due = clock_.nowMs;
-      pending.reply = std::move(reply);
-    });
+    // The real reply and its progress are queued like scripted ones, so they too reach the game from poll.
+    auto realId = realHttp_->get(
+        url,
+        [this, id](rt::HttpReply reply) {
+          auto found = real_.find(id);
+          if (found == real_.end()) return;
+          real_.erase(found);
+          auto& pending = pending_[id];
+          pending.due = clock_.nowMs;
+          pending.reply = std::move(reply);
+        },
+        [this, id](rt::HttpProgress part) {
+          if (real_.count(id) > 0) pending_[id].parts.push_back({clock_.nowMs, part});
+        });
     real_[id] = RealRequest{url, realId};
-    pending_[id] = Pending{url, infinity, std::move(done), {}};
+    pending_[id] = Pending{url, infinity, std::move(done), {}, std::move(progress)};
     return id;
   }
-  pending_[id] = Pending{url, clock_.nowMs + latencyMs, std::move(done), answer(url)};
+  rt::HttpReply reply = answer(url);
+  auto parts = partsOf(reply);
+  double due = parts.empty() ? clock_.nowMs + latencyMs : parts.back().due;
+  pending_[id] = Pending{url, due, std::move(done), std::move(reply), std::move(progress), std::move(parts)};
   return id;
+}
+
+std::deque<SimHttp::Part> SimHttp::partsOf(const rt::HttpReply& reply) const {
+  std::deque<Part> parts;
+  std::uint64_t size = reply.body.size();
+  std::optional<std::uint64_t> total = saysLength ? std::optional(size) : std::nullopt;
+  std::uint64_t step = pieceBytes > 0 ? pieceBytes : std::max<std::uint64_t>(size, 1);
+  double due = clock_.nowMs + latencyMs;
+  for (std::uint64_t loaded = 0; loaded < size; due += pieceMs) {
+    loaded = std::min(size, loaded + step);
+    parts.push_back({due, {loaded, total}});
+  }
+  return parts;
 }
 
 void SimHttp::cancel(std::uint64_t id) {
@@ -239,7 +260,7 @@ void SimHttp::setReal(rt::Http* real, std::function<void()> pump) {
 
 double SimHttp::nextDueMs() const {
   double due = infinity;
-  for (auto& [id, p] : pending_) due = std::min(due, p.due);
+  for (auto& [id, p] : pending_) due = std::min(due, p.nextDue());
   return due;
 }
 
@@ -249,14 +270,21 @@ void SimHttp::pumpReal() {
 
 void SimHttp::deliver() {
   pumpReal();
-  // In order of due time, then of request; each is taken off before its handler runs.
+  // In order of due time, then of request; each part or reply is taken off before its handler runs.
   for (;;) {
     auto next = pending_.end();
     for (auto it = pending_.begin(); it != pending_.end(); ++it) {
-      if (it->second.due <= clock_.nowMs && (next == pending_.end() || it->second.due < next->second.due))
-        next = it;
+      double due = it->second.nextDue();
+      if (due <= clock_.nowMs && (next == pending_.end() || due < next->second.nextDue())) next = it;
     }
     if (next == pending_.end()) return;
+    if (!next->second.parts.empty()) {
+      rt::HttpProgress part = next->second.parts.front().progress;
+      next->second.parts.pop_front();
+      // A copy: the handler may cancel the request, and the handler with it.
+      if (Progress progress = next->second.progress) progress(part);
+      continue;
+    }
     Pending taken = std::move(next->second);
     pending_.erase(next);
     if (taken.done) taken.done(std::move(taken.reply));

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -105,21 +106,28 @@ class SimNetwork : public rt::Reachability {
 };
 
 // Scripted HTTP: replies come from `serve`d addresses, else from `handler`, `latencyMs` after the
-// request; off the network every request fails. With a real implementation set, requests go there
-// instead and `SimPhone::advance` waits for them to finish.
+// request; off the network every request fails. A body arrives whole with its reply, or in parts of
+// `pieceBytes`, the first `latencyMs` after the request and one more every `pieceMs`, the reply with the
+// last; each part is told to the request's progress handler, with the whole length unless `saysLength`
+// is false. With a real implementation set, requests go there instead and `SimPhone::advance` waits for
+// them to finish.
 class SimHttp : public rt::Http {
  public:
   using Handler = std::function<rt::HttpReply(const std::string& url)>;
   SimHttp(const Clock& clock, SimNetwork& network) : clock_(clock), network_(network) {}
 
-  std::uint64_t get(const std::string& url, Done done) override;
+  using rt::Http::get;
+  std::uint64_t get(const std::string& url, Done done, Progress progress) override;
   void cancel(std::uint64_t id) override;
 
   void serve(const std::string& url, rt::HttpReply reply) { served_[url] = std::move(reply); }
   void serveText(const std::string& url, const std::string& text, int status = 200);
   static rt::HttpReply failure(int status, std::string error);
-  Handler handler;       // for addresses not served; none: 404
-  double latencyMs = 0;  // virtual time a scripted reply takes
+  Handler handler;             // for addresses not served; none: 404
+  double latencyMs = 0;        // virtual time a scripted reply takes
+  std::size_t pieceBytes = 0;  // 0: the body comes whole
+  double pieceMs = 0;
+  bool saysLength = true;
 
   void setReal(rt::Http* real, std::function<void()> pump);
   std::vector<std::string> requests;   // every address asked for, in order
@@ -134,13 +142,22 @@ class SimHttp : public rt::Http {
   void pumpReal();
 
  private:
+  // A part of the body that the progress handler hears of at `due`.
+  struct Part {
+    double due;
+    rt::HttpProgress progress;
+  };
   struct Pending {
     std::string url;
     double due;
     Done done;
     rt::HttpReply reply;
+    Progress progress{};
+    std::deque<Part> parts{};  // in order, none due after the reply
+    double nextDue() const { return parts.empty() ? due : parts.front().due; }
   };
   rt::HttpReply answer(const std::string& url) const;
+  std::deque<Part> partsOf(const rt::HttpReply& reply) const;
   const Clock& clock_;
   SimNetwork& network_;
   std::map<std::string, rt::HttpReply> served_;

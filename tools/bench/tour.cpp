@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "game/clips/symbol47_1562.hpp"
-#include "game/code_igniter.hpp"
 #include "game/com/data/repository.hpp"
-#include "game/document_class.hpp"
+#include "game/com/screens/shop_screen.hpp"
 #include "runtime/renderer.hpp"
 #include "runtime/stage.hpp"
+#include "support/game_view.hpp"
 
 namespace bench {
 namespace {
@@ -23,13 +23,6 @@ sim::PlayOptions phoneOptions() {
   o.height = Tour::height;
   o.houseAds = false;  // the screens are measured, not an interstitial over them
   return o;
-}
-
-brisella::codeIgniter* controller(rt::Stage& stage) {
-  for (const auto& child : stage.children())
-    if (auto* document = dynamic_cast<brisella::DocumentClass*>(child.get()))
-      return document->myCodeIgniter.get();
-  return nullptr;
 }
 
 bool anyCovering(const rt::DisplayObject& object) {
@@ -74,9 +67,10 @@ void Tour::frame(const std::function<void()>& input, bool inputTakesTick) {
 // The screen a frame showed: the state the game keeps, told apart where one state shows several screens.
 std::string Tour::screenShown() const {
   const std::string& state = brisella::Repository::GAME_STATE;
-  brisella::codeIgniter* shell = controller(host_.runtime->stage());
-  if (shell && shell->shopOpen()) return shown("myBoxRulette1") ? "dailyReward" : "shopScreen";
-  if (shell && shell->rateOpen()) return "rateScreen";
+  const rt::Stage& stage = host_.runtime->stage();
+  if (sim::onStage(stage, brisella::shopScreen::symbol))
+    return shown("myBoxRulette1") ? "dailyReward" : "shopScreen";
+  if (sim::onStage(stage, "rateScreen")) return "rateScreen";
   if (state == "dressupScreen" && brisella::Repository::SCREEN_TYPE == "makeup") return "makeupScreen";
   if (state == "villageScreen" && brisella::Repository::panelIsOpen) return "miniGameChooser";
   return state;

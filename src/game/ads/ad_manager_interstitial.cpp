@@ -152,7 +152,7 @@ void adManager::callComplete() {
 
 void adManager::removeLoadingScreen() {
   if (!myLoadingScreen_) return;
-  if (auto* parent = myLoadingScreen_->parent()) parent->removeChild(*myLoadingScreen_);
+  myLoadingScreen_->removeFromParent();
   myLoadingScreen_.reset();
 }
 

@@ -21,6 +21,8 @@ void AdPicture::load() {
   loader_ = rt::make<rt::PictureLoader>();
   loader_->addEventListener(rt::events::complete, rt::Listener(*this, [this](rt::Event&) { arrive(); }));
   loader_->addEventListener(rt::events::ioError, rt::Listener(*this, [this](rt::Event&) { fail(); }));
+  loader_->addEventListener(rt::events::progress,
+                            rt::Listener(*this, [this](rt::Event& event) { dispatchEvent(*event.clone()); }));
   AdScreen screen = adManager::screen();
   loader_->fitWidth = static_cast<int>(std::ceil(screen.fullWidth));
   loader_->fitHeight = static_cast<int>(std::ceil(screen.fullHeight));

@@ -5,6 +5,7 @@
 #include "game/ads/ad_position.hpp"
 #include "game/ads/interstitial_turns.hpp"
 #include "runtime/log.hpp"
+#include "runtime/net.hpp"
 #include "runtime/runtime.hpp"
 #include "runtime/timing.hpp"
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr std::string_view bannerStem = "b";
 constexpr double msPerSecond = 1000;
+constexpr std::uint64_t bytesPerKilobyte = 1024;
 
 }  // namespace
 
@@ -90,6 +92,7 @@ void customAdBanner::startLoad() {
   myLoader_ = rt::make<AdPicture>(bannersArray_.front());
   myLoader_->addEventListener(rt::events::complete, rt::Listener(this, &customAdBanner::doneLoad));
   myLoader_->addEventListener(rt::events::ioError, rt::Listener(this, &customAdBanner::loadError));
+  myLoader_->addEventListener(rt::events::progress, rt::Listener(this, &customAdBanner::progress));
   myLoader_->addEventListener(rt::events::tap, rt::Listener(this, &customAdBanner::tapped));
   trace("Loading starts...");
   myLoader_->load();
@@ -98,6 +101,7 @@ void customAdBanner::startLoad() {
 void customAdBanner::stopListening(AdPicture& picture) {
   picture.removeEventListener(rt::events::complete, rt::Listener(this, &customAdBanner::doneLoad));
   picture.removeEventListener(rt::events::ioError, rt::Listener(this, &customAdBanner::loadError));
+  picture.removeEventListener(rt::events::progress, rt::Listener(this, &customAdBanner::progress));
 }
 
 void customAdBanner::tick(rt::Event&) {
@@ -112,6 +116,14 @@ void customAdBanner::tick(rt::Event&) {
 
 void customAdBanner::loadError(rt::Event&) {
   trace("There has been an error loading the image. The server may be busy. Refresh the page and try again.");
+}
+
+void customAdBanner::progress(rt::Event& event) {
+  auto* part = event.as<rt::ProgressEvent>();
+  if (!part) return;
+  // A length that the reply does not give counts as none.
+  trace("Loading: " + std::to_string(part->bytesLoaded / bytesPerKilobyte) + " KB of " +
+        std::to_string(part->bytesTotal.value_or(0) / bytesPerKilobyte) + " KB.");
 }
 
 void customAdBanner::doneLoad(rt::Event& event) {

@@ -58,6 +58,7 @@ class customAdBanner : public rt::Object {
   void tick(rt::Event&);
   void doneLoad(rt::Event& event);
   void loadError(rt::Event& event);
+  void progress(rt::Event& event);
   void stopListening(AdPicture& picture);
   void tapped(rt::Event& event);
 

@@ -178,7 +178,7 @@ void customAdInterstitial::hideInterstitial() {
   if (onComplete_) onComplete_();
   rt::clearTimeout(myTimer_);
   myTimer_ = 0;
-  if (adsContainer_->parent()) adsContainer_->parent()->removeChild(*adsContainer_);
+  adsContainer_->removeFromParent();
   stopListening();
   adsContainer_->removeChildren();
   adsContainer_.reset();

@@ -98,7 +98,7 @@ CrossPromotion::~CrossPromotion() {
   for (rt::DisplayObject* view :
        {static_cast<rt::DisplayObject*>(interstitial.get()), static_cast<rt::DisplayObject*>(moreGames.get()),
         static_cast<rt::DisplayObject*>(structure.get())}) {
-    if (view->parent()) view->parent()->removeChild(*view);
+    view->removeFromParent();
   }
 }
 

@@ -224,7 +224,7 @@ void Interstitial::cycle(int position) {
 void Interstitial::destroy() {
   setVisible(false);
   removeAllEventListeners();
-  if (parent()) parent()->removeChild(*this);
+  removeFromParent();
   Z_AdvancedNetworkController::removeAllConnectionListeners(this);
   clearChildrenEvents();
   clearChildren();

@@ -158,7 +158,7 @@ void FakeLoader::start(const std::function<void()>& end_function, double time) {
   overlay_->setPosition(pillar.gameWidth / 2.0, pillar.gameHeight / 2.0);
   vesk::TimerOptions options;
   options.onComplete = [this, end_function] {
-    if (loader_class_ && loader_class_->parent()) loader_class_->parent()->removeChild(*loader_class_);
+    if (loader_class_) loader_class_->removeFromParent();
     if (overlay_) overlay_->destroy();
     overlay_.reset();
     end_function();

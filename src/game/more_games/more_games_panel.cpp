@@ -203,7 +203,7 @@ void MoreGames::close() {
 void MoreGames::destroy() {
   setVisible(false);
   removeAllEventListeners();
-  if (parent()) parent()->removeChild(*this);
+  removeFromParent();
   if (slideList) slideList->removeAllEventListeners();
   clearChildrenEvents();
   clearChildren();

@@ -75,7 +75,7 @@ void VORNStore::addAsChild(rt::Container& parent) const {
 }
 
 void VORNStore::removeAsChild() {
-  if (structure->parent()) structure->parent()->removeChild(*structure);
+  structure->removeFromParent();
 }
 
 void VORNStore::hardcodeSizes(int w, int h, double x, double y) {

@@ -78,6 +78,52 @@ TEST_F(OwnBannerTest, TheBannerRotatesThroughAFreshShuffleEveryRefreshTime) {
       << "each shuffle shows both pictures once";
 }
 
+// Each part of a picture is told in whole kilobytes of the whole, or of 0 where the reply gives no
+// length; a picture given up at the rotation is heard no more.
+TEST_F(OwnBannerTest, APictureArrivingInPartsLogsItsKilobytesUntilItIsGivenUp) {
+  constexpr std::size_t partBytes = 4096;
+  constexpr double refreshMs = 5000;
+  serveBanner("5");
+  auto picture = sim::noisyPngBytes(80, 50);
+  put(site() + "one.png", picture);
+  put(site() + "two.png", picture);
+  const std::size_t size = picture.size();
+  const std::size_t parts = (size + partBytes - 1) / partBytes;
+  ASSERT_GE(parts, 3U);
+  ASSERT_LE(parts, 4U) << "the first picture must come within one refresh time";
+  phone.web.pieceBytes = partBytes;
+  phone.web.pieceMs = 1000;
+  auto told = [&](std::size_t count, std::size_t total) {
+    std::vector<std::string> lines;
+    for (std::size_t k = 1; k <= count; ++k)
+      lines.push_back("[CUSTOM BANNER]: Loading: " + std::to_string(std::min(size, partBytes * k) / 1024) +
+                      " KB of " + std::to_string(total / 1024) + " KB.");
+    return lines;
+  };
+  auto loadingLines = [&] {
+    std::vector<std::string> lines;
+    for (const auto& line : phone.logLines)
+      if (line.find("Loading: ") != std::string::npos) lines.push_back(line);
+    return lines;
+  };
+  start();
+  const double arrivalMs = 1000.0 * static_cast<double>(parts - 1);
+  advance(arrivalMs);
+  ASSERT_TRUE(banner().shown()) << "the whole picture has come";
+  EXPECT_EQ(loadingLines(), told(parts, size));
+
+  // The next one comes without a length and too slowly: two parts before the next tick gives it up.
+  phone.logLines.clear();
+  phone.web.pieceMs = 3000;
+  phone.web.saysLength = false;
+  advance(refreshMs - arrivalMs);
+  phone.web.latencyMs = 60000;  // and the one after that stays away
+  advance(refreshMs);
+  EXPECT_EQ(loadingLines(), told(2, 0));
+  advance(refreshMs);
+  EXPECT_EQ(loadingLines(), told(2, 0)) << "nothing after the tick";
+}
+
 TEST_F(OwnBannerTest, ShowingAndHidingSwitchTheStripAndAHiddenStripStillRotates) {
   serveBanner("2");
   start();

@@ -39,15 +39,15 @@ TEST_F(BackKeyTest, TheKeyIsRoutedByTheActiveScreen) {
     back();
     EXPECT_FALSE(host.phone.exited) << "the key never leaves the app by itself";
     EXPECT_EQ(Repository::GAME_STATE, c.stateAfter);
-    rt::Clip* dialog = controller().quitDialog();
+    rt::Clip* dialog = shellQuitDialog();
     EXPECT_EQ(dialog != nullptr, c.dialog != Dialog::None);
     if (dialog) {
-      EXPECT_EQ(controller().quitEndsApp(), c.dialog == Dialog::Title);
+      EXPECT_EQ(quitEndsApp(), c.dialog == Dialog::Title);
       // The title's dialog lies on the stage over everything, the village's inside the controller.
       EXPECT_EQ(dialog->parent(),
                 c.dialog == Dialog::Title ? static_cast<rt::Container*>(&stage()) : &controller());
       driver().tap(std::string(quitDialog) + "/noBtn");
-      EXPECT_EQ(controller().quitDialog(), nullptr);
+      EXPECT_EQ(shellQuitDialog(), nullptr);
     }
     Repository::transitionIsOpen = Repository::isSelected = false;
   }
@@ -58,7 +58,7 @@ TEST_F(BackKeyTest, OnTheTitleScreenBackOpensOneQuitDialogWhoseYesEndsTheApp) {
   back();
   back();
   EXPECT_EQ(quitDialogs(), 1);
-  EXPECT_EQ(stage().getChildIndex(*controller().quitDialog()), stage().numChildren() - 1);
+  EXPECT_EQ(stage().getChildIndex(*shellQuitDialog()), stage().numChildren() - 1);
   int banners = bannerRequests();
   driver().tap("confirmQuitScreenGame/noBtn");
   EXPECT_EQ(quitDialogs(), 0);
@@ -95,22 +95,22 @@ TEST_F(BackKeyTest, TheVillageQuitDialogReturnsToTheTitleScreenOnce) {
   back();  // while the village leaves, neither a second yes nor the back key sends it again
   EXPECT_EQ(quitDialogs(), 0);
   wait(codeIgniter::leaveMs - 100);
-  EXPECT_EQ(controller().titleScreen(), nullptr);
+  EXPECT_EQ(titleScreen(), nullptr);
   wait(200);
-  ASSERT_NE(controller().titleScreen(), nullptr);
+  ASSERT_NE(titleScreen(), nullptr);
   EXPECT_EQ(count(controller(), "introScreen"), 1);
   EXPECT_FALSE(host.phone.exited);
   back();
-  EXPECT_TRUE(controller().quitEndsApp()) << "the back key answers again once the title is up";
+  EXPECT_TRUE(quitEndsApp()) << "the back key answers again once the title is up";
 }
 
 TEST_F(BackKeyTest, OpenPanelsCloseFirstAndBringTheBannerBack) {
-  controller().titleScreen()->dispatch("addRateScreen");
-  ASSERT_NE(controller().rateScreen(), nullptr);
+  titleScreen()->dispatch("addRateScreen");
+  ASSERT_NE(rateScreen(), nullptr);
   int banners = bannerRequests();
   back();
-  EXPECT_EQ(controller().rateScreen(), nullptr);
-  EXPECT_EQ(controller().quitDialog(), nullptr) << "the screen under the panel is not told";
+  EXPECT_EQ(rateScreen(), nullptr);
+  EXPECT_EQ(shellQuitDialog(), nullptr) << "the screen under the panel is not told";
   EXPECT_EQ(bannerRequests(), banners + 1);
 
   // The more-games panel open on a screen other than the title closes, and its end shows the banner.
@@ -125,7 +125,7 @@ TEST_F(BackKeyTest, OpenPanelsCloseFirstAndBringTheBannerBack) {
   Repository::GAME_STATE = "introScreen";
   Repository::showMG = true;
   back();
-  EXPECT_TRUE(controller().quitEndsApp());
+  EXPECT_TRUE(quitEndsApp());
 }
 
 }  // namespace

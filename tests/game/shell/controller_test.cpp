@@ -19,12 +19,12 @@ TEST_F(ControllerTest, TheRatePanelsYesOpensTheStorePageAndBothButtonsCloseIt) {
   for (const char* button : {"noBtn", "yesBtn"}) {
     SCOPED_TRACE(button);
     host.phone.opened.clear();
-    controller().titleScreen()->dispatch("addRateScreen");
-    controller().titleScreen()->dispatch("addRateScreen");
+    titleScreen()->dispatch("addRateScreen");
+    titleScreen()->dispatch("addRateScreen");
     EXPECT_EQ(count(stage(), "rateScreen"), 1) << "a second request while it shows adds none";
     int banners = bannerRequests();
     ASSERT_TRUE(driver().tap(std::string("rateScreen/") + button).ok);
-    EXPECT_FALSE(controller().rateOpen());
+    EXPECT_FALSE(rateOpen());
     EXPECT_EQ(count(stage(), "rateScreen"), 0);
     EXPECT_EQ(bannerRequests(), banners + 1);
     EXPECT_EQ(host.phone.opened, std::string(button) == "yesBtn"
@@ -52,7 +52,7 @@ TEST_F(ControllerTest, AScreenAskedForTwiceComesOnceAndGoesOnce) {
   EXPECT_EQ(count(controller(), introScreen::symbol), 1);
   controller().destroyIntro();
   controller().destroyIntro();
-  EXPECT_EQ(controller().titleScreen(), nullptr);
+  EXPECT_EQ(titleScreen(), nullptr);
   EXPECT_EQ(controller().garbageRequests(), 2) << "asked twice after removing it, once";
 }
 
@@ -96,7 +96,7 @@ TEST_F(NoAdsControllerTest, WithAdsOffOnlyTheMoreGamesPanelIsPreparedAndNoBanner
   wait(loading);
   EXPECT_TRUE(IgniterStatics::myVorn->moreGames->isReady());
   EXPECT_EQ(IgniterStatics::myVorn->interstitial->length(), 0) << "the card never asked for its list";
-  controller().titleScreen()->dispatch("addRateScreen");
+  titleScreen()->dispatch("addRateScreen");
   driver().tap("rateScreen/noBtn");
   EXPECT_EQ(DocumentStatics::myAds->bannerRequests(), 0);
 }

@@ -9,7 +9,7 @@ namespace {
 class ScreenFlowTest : public ShellTest {};
 
 TEST_F(ScreenFlowTest, TheTitleScreenIsUpFirstAndTakesTapsThroughTheSparkleLayer) {
-  ASSERT_NE(controller().titleScreen(), nullptr);
+  ASSERT_NE(titleScreen(), nullptr);
   EXPECT_EQ(Repository::GAME_STATE, "introScreen");
   EXPECT_EQ(document().getChildIndex(controller()), 0) << "the sparkle layer lies above the controller";
   wait(introScreen::loaderMs);
@@ -20,7 +20,7 @@ TEST_F(ScreenFlowTest, TheTitleScreenIsUpFirstAndTakesTapsThroughTheSparkleLayer
 TEST_F(ScreenFlowTest, TheTitleScreenLeavesOnceWhateverFollowsThePlayTap) {
   for (const char* second : {"tap", "back"}) {
     SCOPED_TRACE(second);
-    if (!controller().titleScreen()) {
+    if (!titleScreen()) {
       // Back to the title the way a player comes: the village's arrival ends the curtain's cover.
       Repository::GAME_STATE = "villageScreen";
       Repository::transitionIsOpen = false;
@@ -29,7 +29,7 @@ TEST_F(ScreenFlowTest, TheTitleScreenLeavesOnceWhateverFollowsThePlayTap) {
       ASSERT_TRUE(r.ok) << r.error;
       wait(codeIgniter::leaveMs + 100);
     }
-    ASSERT_NE(controller().titleScreen(), nullptr);
+    ASSERT_NE(titleScreen(), nullptr);
     wait(6000);  // past the loader
     int collected = controller().garbageRequests();
     ASSERT_TRUE(driver().tap("introScreen/playBtn").ok);
@@ -37,10 +37,10 @@ TEST_F(ScreenFlowTest, TheTitleScreenLeavesOnceWhateverFollowsThePlayTap) {
       driver().tap("introScreen/playBtn");
     } else {
       back();
-      EXPECT_EQ(controller().quitDialog(), nullptr) << "the back key waits while the screen leaves";
+      EXPECT_EQ(shellQuitDialog(), nullptr) << "the back key waits while the screen leaves";
     }
     wait(introScreen::leaveMs + 100);
-    EXPECT_EQ(controller().titleScreen(), nullptr);
+    EXPECT_EQ(titleScreen(), nullptr);
     EXPECT_EQ(controller().garbageRequests(), collected + 2) << "removed once";
     EXPECT_EQ(count(controller(), introScreen::symbol), 0);
   }

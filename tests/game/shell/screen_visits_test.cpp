@@ -103,7 +103,7 @@ class ScreenVisitsTest : public ShellTest {
     readEveryDrawing(host.runtime->library());
   }
 
-  villageScreen* village() { return controller().village(); }
+  villageScreen* village() { return villageUp(); }
   void waitForVillageInput() {
     ASSERT_NE(village(), nullptr);
     auto& cover = village()->require<rt::Clip>("transitionAnim");

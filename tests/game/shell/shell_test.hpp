@@ -1,6 +1,6 @@
 #pragma once
 // The base of the shell's tests: the whole game on a simulated phone, where an error that escapes a
-// handler fails the test, with a way to the controller and to what lies on the stage.
+// handler fails the test, with a way to the controller and to what is up, read from the display.
 
 #include <algorithm>
 #include <string>
@@ -10,9 +10,13 @@
 
 #include "game/code_igniter.hpp"
 #include "game/com/screens/intro_screen.hpp"
+#include "game/com/screens/shop_screen.hpp"
+#include "game/com/screens/village_screen.hpp"
+#include "game/com/utils/item_award.hpp"
 #include "game/document_class.hpp"
 #include "runtime/stage.hpp"
 #include "support/game_host.hpp"
+#include "support/game_view.hpp"
 
 namespace brisella {
 
@@ -37,6 +41,22 @@ class ShellTest : public ::testing::Test {
     throw std::logic_error("no main clip on the stage");
   }
   codeIgniter& controller() { return *document().myCodeIgniter; }
+  // What is up: the screens among the controller's children, the panels and dialogs over them.
+  introScreen* titleScreen() const { return sim::screenUp<introScreen>(stage()); }
+  villageScreen* villageUp() const { return sim::screenUp<villageScreen>(stage()); }
+  rt::Clip* shellQuitDialog() const { return sim::quitDialogOn(stage()); }
+  // Whether the leave question asking is the title's, whose yes ends the app.
+  bool quitEndsApp() const {
+    rt::Clip* dialog = shellQuitDialog();
+    return dialog && dialog->parent() == &stage();
+  }
+  rt::Clip* rateScreen() const { return sim::onStage(stage(), "rateScreen"); }
+  bool rateOpen() const { return rateScreen() != nullptr; }
+  bool shopOpen() const { return sim::onStage(stage(), shopScreen::symbol) != nullptr; }
+  // The prize of a mini-game's award while it shows.
+  rt::Clip* prizePopup() const {
+    return dynamic_cast<rt::Clip*>(driver().finder().find(ItemAward::popupSymbol));
+  }
   void back() { driver().key("back"); }
   void wait(double ms) { driver().wait(ms); }
 

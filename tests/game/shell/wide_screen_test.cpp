@@ -30,7 +30,7 @@ class WideScreenTest : public ShellTest {
     ASSERT_EQ(Repository::GAME_STATE, "villageScreen");
   }
 
-  rt::Clip& villagePart(const char* name) { return controller().village()->require<rt::Clip>(name); }
+  rt::Clip& villagePart(const char* name) { return villageUp()->require<rt::Clip>(name); }
   rt::Clip& photoPart(const char* name) {
     for (const auto& child : controller().children())
       if (auto* photo = dynamic_cast<photoScreen*>(child.get())) return photo->require<rt::Clip>(name);

@@ -106,7 +106,7 @@ void animEngine::wash(rt::Clip& button) {
                                                     auto gone = weak.lock();
                                                     if (!gone || !gone->parent()) return;
                                                     washing_.erase(gone.get());
-                                                    gone->parent()->removeChild(*gone);
+                                                    gone->removeFromParent();
                                                   })});
   }
   if (unbaked) rebake();

@@ -222,9 +222,8 @@ void animEngine::trail() {
                    if (!grown) return;
                    rt::tween::to(*grown, trailGrowSeconds,
                                  {.alpha = 0, .scale = 0, .onComplete = rt::Action(*this, [weak] {
-                                                            auto gone = weak.lock();
-                                                            if (gone && gone->parent())
-                                                              gone->parent()->removeChild(*gone);
+                                                            if (auto gone = weak.lock())
+                                                              gone->removeFromParent();
                                                           })});
                  })});
   addTrail_ = false;

@@ -75,7 +75,7 @@ void decorationScreen::dropDragged() {
   if (!overBin(on->pointer())) return;
   FxSound::PlaySound("gunoiSound", 1);
   object->removeEventListener(rt::events::press, rt::Listener(this, &decorationScreen::onPiecePress));
-  if (object->parent()) object->parent()->removeChild(*object);
+  object->removeFromParent();
   moveLid(false);
 }
 

@@ -148,7 +148,7 @@ void dressupScreen::removeTool() {
   piece("suport").setVisible(false);
   if (!tool_) return;
   rt::tween::killTweensOf(*tool_);
-  if (tool_->parent()) tool_->parent()->removeChild(*tool_);
+  tool_->removeFromParent();
   tool_.reset();
   waitingForMove_ = false;
 }

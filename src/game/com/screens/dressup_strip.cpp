@@ -22,10 +22,6 @@ constexpr std::string_view clearSymbol = "clearCategory";
 constexpr std::string_view padlockSymbol = "lacatMc";
 constexpr double slideSeconds = 1;
 
-rt::Library& art() {
-  return rt::Runtime::current().library();
-}
-
 bool listed(const std::vector<std::string>& table, std::string_view key) {
   return std::find(table.begin(), table.end(), key) != table.end();
 }
@@ -50,17 +46,18 @@ void dressupScreen::buildStrip(const std::string& bareKey) {
   WidthRow layout = Repository::widthOf(bareKey);
   bool withClear = !listed(Repository::specialElementsArray, bareKey);
   bool painted = listed(Repository::COLORING_ELEMENTS, bareKey);
+  auto& art = rt::Runtime::current().library();
   CustomSliderVertical& items = strip();
   items.removeChildren();  // their handlers go with them
   pulsingSwatch_ = nullptr;
-  items.addChild(art().create(fillSymbol));
+  items.addChild(art.create(fillSymbol));
   double height = 0;
   if (withClear) addClearButton(height);
   int counter = DocumentStatics::myCookieElements->counter(currentCategory);
   // The art holds a symbol for every item of the category: the first number without one ends it.
   for (int number = 1;; ++number) {
     std::string name = currentCategory + std::to_string(number);
-    if (!art().has(name)) break;
+    if (!art.has(name)) break;
     rt::Clip& item = addItem(name, number, layout, height, withClear);
     if (counter < number) {
       lockItem(item);
@@ -74,7 +71,7 @@ void dressupScreen::buildStrip(const std::string& bareKey) {
 }
 
 void dressupScreen::addClearButton(double& height) {
-  auto button = art().create(clearSymbol);
+  auto button = rt::Runtime::current().library().create(clearSymbol);
   strip().addChild(button);
   button->setX(0);
   centreAt(*button, button->height() / 2);
@@ -85,7 +82,7 @@ void dressupScreen::addClearButton(double& height) {
 // Item n starts d below the end of the one above (the first one d below the clear button, if any).
 rt::Clip& dressupScreen::addItem(const std::string& symbolName, int number, const WidthRow& layout,
                                  double& height, bool withClear) {
-  auto item = art().create(symbolName);
+  auto item = rt::Runtime::current().library().create(symbolName);
   strip().addChild(item);
   double naturalWidth = item->width();
   if (naturalWidth > 0) item->setScale(layout.width / naturalWidth);
@@ -100,7 +97,7 @@ rt::Clip& dressupScreen::addItem(const std::string& symbolName, int number, cons
 
 // The padlock lies over the item inside it, so a tap through it still lands on the item.
 void dressupScreen::lockItem(rt::Clip& item) {
-  auto padlock = art().create(padlockSymbol);
+  auto padlock = rt::Runtime::current().library().create(padlockSymbol);
   padlock->setMouseEnabled(false);
   padlock->setMouseChildren(false);
   rt::Rect bounds = item.contentBounds();

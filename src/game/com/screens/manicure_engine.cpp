@@ -132,16 +132,13 @@ void manicureEngine::setupHands() {
   if (finger.totalFrames() >= characters) showFrameOfCharacter(finger);
 }
 
-rt::Bitmap* manicureEngine::canvasOf(int n) const {
-  return canvases_.at(static_cast<std::size_t>(n - 1)).get();
-}
-
 // A fresh canvas of bare nail, beneath the last form's mask, seen through the current form's mask.
 void manicureEngine::setupCanvas(int n) {
   removeCanvas(n);
   rt::Clip& one = nail(n);
   auto pixels = std::make_shared<rt::BitmapData>(canvasWidth, canvasHeight, false, bareNail);
   auto canvas = rt::make<rt::Bitmap>(pixels);
+  canvas->setName(canvasName);
   canvas->setPosition(-canvasWidth / 2.0, -canvasHeight / 2.0);
   auto* lastMask = one.child<rt::Clip>("masks" + std::to_string(forms_));
   one.addChildAt(canvas, lastMask ? one.getChildIndex(*lastMask) : 0);
@@ -153,7 +150,7 @@ void manicureEngine::removeCanvas(int n) {
   auto& canvas = canvases_.at(static_cast<std::size_t>(n - 1));
   if (!canvas) return;
   canvas->setMask(nullptr);
-  if (auto* parent = canvas->parent()) parent->removeChild(*canvas);
+  canvas->removeFromParent();
   canvas.reset();
 }
 

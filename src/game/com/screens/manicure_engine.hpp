@@ -52,15 +52,8 @@ class manicureEngine : public rt::Clip {
   // The save button of the finished view: the flare, then the picture.
   void showScreenBeforeSave();
 
-  // What the designer shows, for the tests.
-  int currentHand() const { return currentHand_; }
-  std::optional<int> currentNail() const { return currentNail_; }
-  int numberOfNails() const { return static_cast<int>(rest_.size()); }
-  int numberOfForms() const { return forms_; }
-  int currentForm() const { return currentForm_; }
-  rt::Clip* currentStrip() const { return strip_.get(); }
-  rt::Bitmap* canvasOf(int nail) const;
-  bool brushReady() const { return brush_ != nullptr; }
+  // A nail's paint canvas, a bitmap of this name inside the nail while the nail can be painted.
+  static constexpr const char* canvasName = "canvas";
 
  protected:
   // Drops the brush and stops following the stage; the screen calls it when it leaves.
@@ -68,6 +61,8 @@ class manicureEngine : public rt::Clip {
   rt::Clip& piece(std::string_view name) const { return require<rt::Clip>(name); }
 
  private:
+  int numberOfNails() const { return static_cast<int>(rest_.size()); }
+
   struct Pose {
     double x, y, scaleX, scaleY, rotation;
   };

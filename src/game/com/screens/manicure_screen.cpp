@@ -75,7 +75,7 @@ void manicureScreen::closeQuitDialog() {
   quitDialog_->require<rt::Clip>("yesBtn").removeEventListener(tap,
                                                                rt::Listener(this, &manicureScreen::onYes));
   quitDialog_->require<rt::Clip>("noBtn").removeEventListener(tap, rt::Listener(this, &manicureScreen::onNo));
-  if (quitDialog_->parent()) quitDialog_->parent()->removeChild(*quitDialog_);
+  quitDialog_->removeFromParent();
   quitDialog_.reset();
 }
 

@@ -22,10 +22,6 @@ namespace {
 constexpr std::array<int, Repository::maxLevels> cardsOfLevel = {6, 12, 16};
 constexpr const char* burstSymbol = "StarOn";
 
-rt::Library& art() {
-  return rt::Runtime::current().library();
-}
-
 int randomBelow(int n) {
   return static_cast<int>(std::floor(rt::Runtime::current().random() * n));
 }
@@ -65,7 +61,7 @@ void memoryGame::onJoinStage() {
   Repository::SHOP_STATE = false;
   // A game left from its final panel took the banner away; this one starts with the banner allowed.
   Repository::showBanner = true;
-  myMemoryScreen = art().create(screenSymbol);
+  myMemoryScreen = rt::Runtime::current().library().create(screenSymbol);
   addChild(myMemoryScreen);
   piece("transitionAnim").gotoAndPlay("fadeOut");
   piece("myConfirmScreen").setVisible(false);
@@ -191,7 +187,7 @@ void memoryGame::startLevel() {
 void memoryGame::clearCards() {
   for (auto& card : cards_) {
     rt::tween::killTweensOf(*card.clip);
-    if (card.clip->parent()) card.clip->parent()->removeChild(*card.clip);
+    card.clip->removeFromParent();
   }
   cards_.clear();
 }
@@ -203,7 +199,7 @@ void memoryGame::layOut(const std::vector<int>& designs) {
   int columns = static_cast<int>(xs.size()), rows = static_cast<int>(ys.size());
   cards_.reserve(designs.size());
   for (std::size_t i = 0; i < designs.size(); ++i) {
-    auto clip = art().create(cardStem + std::to_string(designs[i]));
+    auto clip = rt::Runtime::current().library().create(cardStem + std::to_string(designs[i]));
     clip->setName("card" + std::to_string(i + 1));
     clip->gotoAndStop(faceDown);
     auto [column, row] = gridPlace(static_cast<int>(i), columns, rows);
@@ -294,7 +290,7 @@ void memoryGame::mismatch() {
 void memoryGame::onMatchedShrunk(const std::shared_ptr<rt::Clip>& clip) {
   if (!myMemoryScreen) return;
   clip->setVisible(false);  // gone: at scale 0 it would still be found under the finger
-  auto burst = art().create<StarOn>(burstSymbol);
+  auto burst = rt::Runtime::current().library().create<StarOn>(burstSymbol);
   burst->setMouseEnabled(false);
   addChild(burst);
   burst->StartEmit(static_cast<int>(clip->x()), static_cast<int>(clip->y()));

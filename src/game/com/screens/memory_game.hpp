@@ -37,13 +37,6 @@ class memoryGame : public rt::Clip {
   static constexpr double levelEndMs = 1500;
   static constexpr double leaveMs = 3000;
 
-  // A card in play: its clip, its picture, and whether it has been matched.
-  struct Card {
-    std::shared_ptr<rt::Clip> clip;
-    int design = 0;
-    bool locked = false;
-  };
-
   // The game with the shell's creator of the village and its remover of the game, called in that order
   // when the player leaves.
   static std::shared_ptr<memoryGame> create(rt::Action onComplete, rt::Action deconstructGameFunction);
@@ -67,12 +60,6 @@ class memoryGame : public rt::Clip {
 
   std::shared_ptr<rt::Clip> myMemoryScreen;
 
-  // What is in play, for the tests.
-  int level() const { return level_; }
-  const std::vector<Card>& cards() const { return cards_; }
-  int pairsFound() const { return pairsFound_; }
-  rt::Clip* prizePopup() const;
-
   // The designs of a level, drawn at random, each twice, in dealing order.
   static std::vector<int> deal(int pairs);
   // Column and row, from 0, of card `index` (from 0) on a grid of that many rows: the grid fills column
@@ -80,6 +67,13 @@ class memoryGame : public rt::Clip {
   static std::pair<int, int> gridPlace(int index, int columns, int rows);
 
  private:
+  // A card in play: its clip, its picture, and whether it has been matched.
+  struct Card {
+    std::shared_ptr<rt::Clip> clip;
+    int design = 0;
+    bool locked = false;
+  };
+
   // Arrival and leaving.
   void onJoinStage();
   void showTutorial();

@@ -48,8 +48,4 @@ void memoryGame::close() {
   if (award_) award_->close();
 }
 
-rt::Clip* memoryGame::prizePopup() const {
-  return award_ ? award_->myPopup.get() : nullptr;
-}
-
 }  // namespace brisella

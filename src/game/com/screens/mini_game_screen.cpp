@@ -25,10 +25,6 @@ constexpr int heartFrame = 1;
 constexpr std::size_t answerDigit = 7;  // "answer", the question, then the answer: "answer23"
 constexpr const char* burstSymbol = "StarOn";
 
-rt::Library& art() {
-  return rt::Runtime::current().library();
-}
-
 using Handler = std::pair<std::string_view, rt::Listener>;
 
 // Subscribes the handlers to the target, or drops them.
@@ -41,7 +37,7 @@ void wire(rt::EventDispatcher& target, const std::array<Handler, N>& handlers, b
 }  // namespace
 
 std::shared_ptr<miniGameScreen> miniGameScreen::create(rt::Action onComplete, rt::Action gotoVillage) {
-  auto screen = art().create<miniGameScreen>(symbol);
+  auto screen = rt::Runtime::current().library().create<miniGameScreen>(symbol);
   screen->onComplete = std::move(onComplete);
   screen->gotoVillage = std::move(gotoVillage);
   return screen;
@@ -80,14 +76,15 @@ void miniGameScreen::showQuestion() {
   piece("prince").setVisible(false);
   piece("set2").setVisible(false);
   piece("stickerHolder").setVisible(false);
+  auto& art = rt::Runtime::current().library();
   const std::string k = std::to_string(question_);
-  questionClip_ = art().create("question" + k);
+  questionClip_ = art.create("question" + k);
   questionClip_->setScale(0);
   questionClip_->setPosition(questionAt.x, questionAt.y);
   piece("questionHolder").addChild(questionClip_);
   answerClips_.clear();
   for (std::size_t j = 0; j < answerPlaces.size(); ++j) {
-    auto answer = art().create("answer" + k + std::to_string(j + 1));
+    auto answer = art.create("answer" + k + std::to_string(j + 1));
     answer->setScale(0);
     answer->setPosition(answerPlaces[j].x, answerPlaces[j].y);
     piece("answerHolder").addChild(answer);
@@ -127,7 +124,7 @@ void miniGameScreen::onAnswerTap(rt::Event& event) {
   auto* answer = dynamic_cast<rt::Clip*>(event.currentTarget());
   if (!answer || leaving_) return;
   answer->setScale(1);
-  auto burst = art().create<StarOn>(burstSymbol);
+  auto burst = rt::Runtime::current().library().create<StarOn>(burstSymbol);
   burst->setMouseEnabled(false);
   addChild(burst);
   rt::Point at = globalToLocal(stage() ? stage()->pointer() : rt::Point{});
@@ -145,9 +142,7 @@ void miniGameScreen::shrinkAll() {
   for (auto& clip : going) {
     std::weak_ptr<rt::Clip> weak = clip;
     rt::tween::to(*clip, shrinkSeconds, {.scale = 0, .onComplete = rt::Action(*this, [weak] {
-                                                       auto gone = weak.lock();
-                                                       if (gone && gone->parent())
-                                                         gone->parent()->removeChild(*gone);
+                                                       if (auto gone = weak.lock()) gone->removeFromParent();
                                                      })});
   }
   answerClips_.clear();
@@ -198,7 +193,7 @@ void miniGameScreen::backClicked() {
   leaving_ = true;
   listen(false);
   piece("transitionAnim").gotoAndPlay("fadeIn");
-  if (hearts_ && hearts_->parent()) removeChild(*hearts_);
+  if (hearts_) hearts_->removeFromParent();
   hearts_.reset();
   rt::clearTimeout(timer_);
   timer_ = rt::setTimeout(*this, leaveMs, [this] {

@@ -40,11 +40,6 @@ class miniGameScreen : public rt::Clip {
   // Leaves the quiz, from the menu's back button or the back key.
   void backClicked();
 
-  // For the tests: the question showing (4 once all are answered), the answers given, the hearts.
-  int question() const { return question_; }
-  const std::vector<std::string>& answers() const { return answers_; }
-  Hearts* hearts() const { return hearts_.get(); }
-
  private:
   void onJoinStage();
   void onMoreGames();

@@ -98,7 +98,7 @@ void photoScreen::endDrag(bool binnable) {
   IgniterStatics::keepClearOfBanner(*what);
   if (binnable && overBin()) {
     FxSound::PlaySound("gunoiSound", 1);
-    if (what->parent()) what->parent()->removeChild(*what);
+    what->removeFromParent();
   }
   if (lidOpen_) setLid(false);
 }

@@ -18,10 +18,6 @@
 namespace brisella {
 namespace {
 
-rt::Library& art() {
-  return rt::Runtime::current().library();
-}
-
 // The board of nine boxes, in the base area: three columns and three rows.
 constexpr double boardX[] = {150, 354, 567};
 constexpr double boardY[] = {616, 821, 1027};
@@ -33,8 +29,9 @@ constexpr double dailyPrizeSide = 240;
 }  // namespace
 
 std::shared_ptr<shopScreen> shopScreen::create() {
+  auto& art = rt::Runtime::current().library();
   std::shared_ptr<shopScreen> panel =
-      art().has(symbol) ? art().create<shopScreen>(symbol) : rt::make<shopScreen>();
+      art.has(symbol) ? art.create<shopScreen>(symbol) : rt::make<shopScreen>();
   // Buttons on a panel of this name keep the places the art gave them.
   panel->setName(symbol);
   return panel;
@@ -74,7 +71,7 @@ std::string shopScreen::nextItemOf(int index) {
 }
 
 bool shopScreen::inArt(const std::string& name) {
-  return art().has(name);
+  return rt::Runtime::current().library().has(name);
 }
 
 int shopScreen::getRandomElementOf(std::size_t length) {
@@ -140,15 +137,16 @@ bool shopScreen::pickForAward() {
 }
 
 void shopScreen::setupRoulette(const std::string& myObject) {
-  auto sky = art().create(skySymbol);
-  auto nightSky = art().create(nightSkySymbol);
+  auto& art = rt::Runtime::current().library();
+  auto sky = art.create(skySymbol);
+  auto nightSky = art.create(nightSkySymbol);
   auto item = prizeItem(myObject, myElement);
   std::shared_ptr<rt::Clip> picture = setFilter(*item);
   fitPrize(*picture, dailyPrizeSide);
-  auto popup = art().create<RoulettePrizePopupContainer>(prizePopupSymbol);
+  auto popup = art.create<RoulettePrizePopupContainer>(prizePopupSymbol);
   std::vector<std::shared_ptr<RouletteObject>> board;
   for (int k = 0; k < boxes; ++k) {
-    auto box = art().create<RouletteClip>("myBoxRulette" + std::to_string(k + 1));
+    auto box = art.create<RouletteClip>("myBoxRulette" + std::to_string(k + 1));
     box->setPosition(boardX[k % 3], boardY[k / 3]);
     board.push_back(std::make_shared<RouletteObject>(myObject, box, picture));
   }

@@ -305,7 +305,7 @@ void villageScreen::startTranz() {
 
 void villageScreen::removeTrail() {
   if (!myTrail_) return;
-  if (auto* holder = myTrail_->parent()) holder->removeChild(*myTrail_);
+  myTrail_->removeFromParent();
   myTrail_.reset();
 }
 

@@ -15,18 +15,6 @@
 #include "runtime/runtime.hpp"
 
 namespace brisella {
-namespace {
-
-rt::Library& art() {
-  return rt::Runtime::current().library();
-}
-
-void removeFromParent(rt::DisplayObject* object) {
-  if (object && object->parent()) object->parent()->removeChild(*object);
-}
-
-}  // namespace
-
 ItemAward::ItemAward(Carrier carrier) : carrier_(std::move(carrier)) {}
 
 ItemAward::~ItemAward() {
@@ -113,7 +101,7 @@ void ItemAward::openPanel() {
   prize_ = setFilter(*item);
   IgniterStatics::hideBanner();
   myBg = createDialog(backdropSymbol);
-  myPopup = art().create(popupSymbol);
+  myPopup = rt::Runtime::current().library().create(popupSymbol);
   myPopup->setPosition(popupX, popupY);
   fitPrize(*prize_, prizeSide);
   prize_->setPosition(-prize_->width() / 2, -prize_->height() / 2);
@@ -126,9 +114,9 @@ void ItemAward::openPanel() {
 
 void ItemAward::takeDown() {
   if (!showing()) return;
-  removeFromParent(prize_.get());
-  removeFromParent(myPopup.get());
-  removeFromParent(myBg.get());
+  if (prize_) prize_->removeFromParent();
+  if (myPopup) myPopup->removeFromParent();
+  if (myBg) myBg->removeFromParent();
   prize_.reset();
   myPopup.reset();
   myBg.reset();

@@ -228,7 +228,7 @@ TEST_F(DecorationTest, TheMenusRateButtonOpensThePanel) {
   tap("menuBtn/menuBtn");
   wait(600);
   tap("menuBtn/rateBtn");
-  EXPECT_NE(controller().rateScreen(), nullptr);
+  EXPECT_NE(rateScreen(), nullptr);
 }
 
 TEST_F(DecorationTest, TheBackKeyReturnsFromTheFinishedViewAndThenLeavesForTheVillage) {
@@ -240,10 +240,10 @@ TEST_F(DecorationTest, TheBackKeyReturnsFromTheFinishedViewAndThenLeavesForTheVi
   EXPECT_EQ(part("transitionAnim").currentLabel(), "fadeIn");
   wait(decorationScreen::leaveMs - 100);
   EXPECT_NE(screenUp(), nullptr);
-  EXPECT_EQ(controller().village(), nullptr);
+  EXPECT_EQ(villageUp(), nullptr);
   wait(200);
   EXPECT_EQ(screenUp(), nullptr);
-  ASSERT_NE(controller().village(), nullptr);
+  ASSERT_NE(villageUp(), nullptr);
   EXPECT_EQ(Repository::GAME_STATE, "villageScreen");
 }
 
@@ -255,7 +255,7 @@ TEST_F(DecorationTest, TheMenusBackButtonLeavesOnceFromEitherView) {
   screen().backClicked();  // nor does a second call start another leave
   wait(decorationScreen::leaveMs + frameMs);
   EXPECT_EQ(screenUp(), nullptr);
-  ASSERT_NE(controller().village(), nullptr);
+  ASSERT_NE(villageUp(), nullptr);
   wait(decorationScreen::leaveMs + frameMs);
   EXPECT_EQ(count(controller(), "villageScreen"), 1);
 }

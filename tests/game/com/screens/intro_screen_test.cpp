@@ -22,7 +22,7 @@ class TitleScreenTest : public ShellTest {
  protected:
   explicit TitleScreenTest(sim::PlayOptions options = {}) : ShellTest(std::move(options)) { wait(100); }
 
-  rt::Clip& title() { return *controller().titleScreen(); }
+  rt::Clip& title() { return *titleScreen(); }
   rt::Clip& piece(const std::string& name) { return title().require<rt::Clip>(name); }
   bool tap(const std::string& target) { return driver().tap(target).ok; }
   int bannerRequests() const { return DocumentStatics::myAds->bannerRequests(); }
@@ -106,7 +106,7 @@ TEST_F(TitleScreenTest, PlayHandsOverToTheShell) {
   wait(leaveMs / 2);
   EXPECT_TRUE(Repository::transitionIsOpen);
   wait(leaveMs / 2 + 100);
-  EXPECT_EQ(controller().titleScreen(), nullptr);
+  EXPECT_EQ(titleScreen(), nullptr);
 }
 
 TEST_F(TitleScreenTest, ALaterEntryUncoversTheScreenAndLeavesTheMusicRunning) {

@@ -14,8 +14,8 @@ TEST_F(ManicureTest, ItOpensOnTheFirstHandWithBareNails) {
     ASSERT_NE(screen(), nullptr);
     EXPECT_EQ(Repository::GAME_STATE, "manicureScreen");
     EXPECT_EQ(screen()->manicureState, "game");
-    EXPECT_EQ(screen()->numberOfNails(), 10);
-    EXPECT_EQ(screen()->numberOfForms(), 3);
+    EXPECT_EQ(screen()->getChildByName("nail11"), nullptr) << "ten nails";
+    EXPECT_TRUE(nail(1).getChildByName("masks3") && !nail(1).getChildByName("masks4")) << "three forms";
     for (int n = 1; n <= 10; ++n) {
       EXPECT_EQ(nail(n).shown(), n <= 5) << n;
       EXPECT_EQ(nail(n).currentFrame(), pers);
@@ -30,8 +30,8 @@ TEST_F(ManicureTest, ItOpensOnTheFirstHandWithBareNails) {
       EXPECT_FALSE(shown(hidden)) << hidden;
     EXPECT_FALSE(hand(1).require<rt::Clip>("ring1").visible());
     EXPECT_FALSE(hand(1).require<rt::Clip>("tattoo1").visible());
-    ASSERT_NE(screen()->currentStrip(), nullptr);
-    EXPECT_EQ(screen()->currentStrip()->symbolName(), "formSlider");
+    ASSERT_NE(strip(), nullptr);
+    EXPECT_EQ(strip()->symbolName(), "formSlider");
     EXPECT_EQ(piece("sliderSecound").alpha(), 1);
     controller().destroyManicureScreen();
   }
@@ -53,7 +53,6 @@ TEST_F(ManicureTest, TheCloseUpAndBackOnEitherHand) {
     if (c.nail > 5) tap("nextBtn");
     closeUp(c.nail);
     EXPECT_EQ(screen()->manicureState, "fingerMode");
-    EXPECT_EQ(screen()->currentNail(), c.nail);
     rt::Clip& one = nail(c.nail);
     EXPECT_DOUBLE_EQ(one.x(), c.at.x);
     EXPECT_DOUBLE_EQ(one.y(), c.at.y);
@@ -63,7 +62,7 @@ TEST_F(ManicureTest, TheCloseUpAndBackOnEitherHand) {
     EXPECT_TRUE(shown("finger") && shown("sliderZoomIn") && shown("backBtn") && shown("moreGamesBtn"));
     for (auto hidden : {"pers1", "pers2", "sliderZoomOut", "menuBtn", "nextBtn", "tapHere"})
       EXPECT_FALSE(shown(hidden)) << hidden;
-    EXPECT_EQ(screen()->currentStrip(), nullptr);
+    EXPECT_EQ(strip(), nullptr);
     EXPECT_EQ(piece("sliderSecound").alpha(), 0);
     // The nail no longer opens: a tap on it is no tap on a nail.
     driver().tap(spot(one.localToGlobal({0, 0})));
@@ -89,7 +88,6 @@ TEST_F(ManicureTest, TheCloseUpAndBackOnEitherHand) {
 TEST_F(ManicureTest, TheFinishedViewLaysOutBothHands) {
   enter();
   tap("nextBtn");
-  EXPECT_EQ(screen()->currentHand(), 2);
   EXPECT_TRUE(shown("pers2") && !shown("pers1"));
   tap("nextBtn");
   EXPECT_EQ(screen()->manicureState, "done");
@@ -110,7 +108,7 @@ TEST_F(ManicureTest, TheFinishedViewLaysOutBothHands) {
     EXPECT_LE(box.x + box.width, Repository::GAME_WIDTH) << n;
   }
   EXPECT_NEAR(std::abs(nail(7).rotation()), 180, 1e-9);
-  EXPECT_EQ(screen()->currentStrip(), nullptr);
+  EXPECT_EQ(strip(), nullptr);
 
   driver().tap(spot(nail(3).localToGlobal({0, 0})));
   EXPECT_EQ(screen()->manicureState, "done");
@@ -125,13 +123,12 @@ TEST_F(ManicureTest, TheFinishedViewLaysOutBothHands) {
 TEST_F(ManicureTest, TheSecondHandKeepsTheOpenStrip) {
   enter();
   tap("nextBtn");
-  ASSERT_NE(screen()->currentStrip(), nullptr);
+  ASSERT_NE(strip(), nullptr);
   tap("formSlider/form2");
   for (int n = 1; n <= 10; ++n) {
     EXPECT_EQ(nail(n).require<rt::Clip>("masks2").visible(), n > 5) << n;
     EXPECT_EQ(nail(n).require<rt::Clip>("masks1").visible(), n <= 5) << n;
   }
-  EXPECT_EQ(screen()->currentForm(), 2);
 }
 
 class TallManicureTest : public ManicureTest {
@@ -158,7 +155,7 @@ TEST_F(TallManicureTest, TheTrayKeepsToTheVisibleBottom) {
     EXPECT_GE(at.bottom(), seen.bottom() - 20) << name;
   }
   choose("tips", "tips2");
-  rt::Rect item = screen()->currentStrip()->require<rt::Clip>("tips2").getBounds(nullptr);
+  rt::Rect item = strip()->require<rt::Clip>("tips2").getBounds(nullptr);
   rt::Rect window = piece("sliderMask").getBounds(nullptr);
   EXPECT_NEAR(item.y + item.height / 2, window.y + window.height / 2, 10);
   EXPECT_TRUE(nail(1).require<rt::Clip>("tips2").visible());

@@ -97,17 +97,17 @@ TEST_F(ManicurePlayTest, LeavingAsksThenGoesToTheVillage) {
   tap("confirmQuitScreenManicure/noBtn");
   EXPECT_EQ(quitDialog(), nullptr);
   EXPECT_EQ(Repository::GAME_STATE, "manicureScreen");
-  EXPECT_EQ(screen()->currentStrip()->symbolName(), "tipsSlider");
+  EXPECT_EQ(strip()->symbolName(), "tipsSlider");
   EXPECT_TRUE(nail(1).require<rt::Clip>("tips1").visible());
 
   tap("menuBtn/backBtn");
   tap("confirmQuitScreenManicure/yesBtn");
   wait(manicureScreen::leaveMs - 100);
   ASSERT_NE(screen(), nullptr);
-  EXPECT_EQ(controller().village(), nullptr);
+  EXPECT_EQ(villageUp(), nullptr);
   wait(200);
   EXPECT_EQ(screen(), nullptr);
-  ASSERT_NE(controller().village(), nullptr);
+  ASSERT_NE(villageUp(), nullptr);
 
   controller().destroyVillage();
   controller().addManicureScreen();

@@ -84,15 +84,15 @@ TEST_F(ManicureTest, TheMenusCameraTakesOnePictureInTheHandView) {
   wait(flareMs);
   ASSERT_EQ(pictures(), 1u);
   EXPECT_TRUE(shown("tapHere"));
-  EXPECT_TRUE(screen()->currentStrip()->visible());
+  EXPECT_TRUE(strip()->visible());
   const auto& picture = host.phone.photos.pictures.front();
   auto shownNow = drawnNow(*screen());
   auto middleOf = [&](rt::DisplayObject& object) {
     rt::Rect b = object.getBounds(nullptr);
     return rt::Point{b.x + b.width / 2, b.y + b.height / 2};
   };
-  for (rt::DisplayObject* left : {static_cast<rt::DisplayObject*>(&piece("tapHere")),
-                                  screen()->currentStrip()->getChildByName("form1")}) {
+  for (rt::DisplayObject* left :
+       {static_cast<rt::DisplayObject*>(&piece("tapHere")), strip()->getChildByName("form1")}) {
     rt::Point p = middleOf(*left);
     EXPECT_NE(picture.pixel(static_cast<int>(p.x), static_cast<int>(p.y)) & 0xffffff, rgb(*shownNow, p))
         << left->name();

@@ -51,6 +51,13 @@ class ManicureTest : public ShellTest {
         driver().finder().find(std::string("manicureScreen/") + manicureScreen::quitDialogSymbol));
   }
   rt::Clip& nail(int n) { return piece("nail" + std::to_string(n)); }
+  // The paint canvas inside a nail, while it has one.
+  rt::Bitmap* canvasOf(int n) { return nail(n).child<rt::Bitmap>(manicureEngine::canvasName); }
+  // The strip open in the tray: what the tray's window masks.
+  rt::Clip* strip() {
+    auto* masked = dynamic_cast<rt::Clip*>(piece("sliderMask").maskedObject());
+    return masked && masked->parent() == screen() ? masked : nullptr;
+  }
   rt::Clip& hand(int n) { return piece("pers" + std::to_string(n)); }
   bool shown(const std::string& name) { return piece(name).shown(); }
 
@@ -78,7 +85,7 @@ class ManicureTest : public ShellTest {
   }
   // The colour of a nail's canvas under a stage point; 0 when the nail has no canvas.
   std::uint32_t paintAt(int n, rt::Point stagePoint) {
-    rt::Bitmap* canvas = screen()->canvasOf(n);
+    rt::Bitmap* canvas = canvasOf(n);
     if (!canvas) return 0;
     rt::Point at = canvas->globalToLocal(stagePoint);
     return canvas->bitmapData()->getPixel32(static_cast<int>(at.x), static_cast<int>(at.y)) & 0xffffff;

@@ -18,7 +18,6 @@ TEST_F(ManicureTest, PaintLandsUnderTheFingerOnEitherHand) {
     if (n > 5) tap("nextBtn");
     closeUp(n);
     choose("matPaint", "matPaint1");
-    EXPECT_TRUE(screen()->brushReady());
     rt::Point middle = nail(n).localToGlobal({0, 0});
     // Left of the middle, upwards on the screen: on the second hand's nail that is its own lower right.
     rt::Point from{middle.x - 60, middle.y - 150}, to{middle.x - 60, middle.y + 150};
@@ -33,7 +32,12 @@ TEST_F(ManicureTest, PaintLandsUnderTheFingerOnEitherHand) {
     drag(onBar, {middle.x + 80, middle.y + 100}, 6);
     EXPECT_EQ(paintAt(n, {middle.x + 80, middle.y + 100}), red);
     tap("backBtn");
-    EXPECT_FALSE(screen()->brushReady());
+    // The brush went with the close-up: the nail brought close again takes no more paint.
+    closeUp(n);
+    rt::Point again = nail(n).localToGlobal({0, 0});
+    drag({again.x + 80, again.y - 150}, {again.x + 80, again.y - 100});
+    EXPECT_EQ(paintAt(n, {again.x + 80, again.y - 125}), bare);
+    tap("backBtn");
   }
   for (int n : {1, 3, 4, 5, 6, 7, 8, 10}) EXPECT_EQ(paintAt(n, nail(n).localToGlobal({0, 0})), bare) << n;
 }
@@ -44,7 +48,7 @@ TEST_F(ManicureTest, PaintChosenBeforeTheCloseUpWaitsForANail) {
   enter();
   choose("matPaint", "matPaint2");
   EXPECT_EQ(plays("subcategorySound"), 1);
-  EXPECT_TRUE(rt::tween::isTweening(*screen()->currentStrip()->getChildByName("matPaint2")));
+  EXPECT_TRUE(rt::tween::isTweening(*strip()->getChildByName("matPaint2")));
   rt::Point middle = nail(3).localToGlobal({0, 0});
   drag({middle.x, middle.y - 20}, {middle.x, middle.y + 20});
   EXPECT_EQ(paintAt(3, middle), bare);
@@ -61,22 +65,22 @@ TEST_F(ManicureTest, FormsAndTipsDecideWhetherThereIsPaint) {
   enter();
   choose("tips", "tips2");
   for (int n = 1; n <= 5; ++n) {
-    EXPECT_EQ(screen()->canvasOf(n), nullptr) << n;
+    EXPECT_EQ(canvasOf(n), nullptr) << n;
     EXPECT_TRUE(nail(n).require<rt::Clip>("tips2").visible());
     EXPECT_FALSE(nail(n).require<rt::Clip>("masks1").visible());
   }
-  EXPECT_NE(screen()->canvasOf(6), nullptr);
+  EXPECT_NE(canvasOf(6), nullptr);
   closeUp(1);
   choose("matPaint", "matPaint1");
   rt::Point middle = nail(1).localToGlobal({0, 0});
   drag({middle.x - 30, middle.y}, {middle.x + 30, middle.y});
-  EXPECT_EQ(screen()->canvasOf(1), nullptr);
+  EXPECT_EQ(canvasOf(1), nullptr);
 
   choose("form", "form3");
-  ASSERT_NE(screen()->canvasOf(1), nullptr);
+  ASSERT_NE(canvasOf(1), nullptr);
   EXPECT_FALSE(nail(1).require<rt::Clip>("tips2").visible());
   EXPECT_TRUE(nail(1).require<rt::Clip>("masks3").visible());
-  EXPECT_EQ(screen()->canvasOf(1)->mask(), nail(1).getChildByName("masks3"));
+  EXPECT_EQ(canvasOf(1)->mask(), nail(1).getChildByName("masks3"));
   choose("matPaint", "matPaint1");
   drag({middle.x - 30, middle.y}, {middle.x + 30, middle.y});
   EXPECT_EQ(paintAt(1, middle), red);
@@ -84,7 +88,7 @@ TEST_F(ManicureTest, FormsAndTipsDecideWhetherThereIsPaint) {
   choose("stickNail", "stickNail2");
   choose("form", "form2");
   EXPECT_EQ(paintAt(1, middle), bare);
-  EXPECT_EQ(screen()->currentForm(), 2);
+  EXPECT_TRUE(nail(1).require<rt::Clip>("masks2").visible());
   // The second nail kept its tips: the nail bar's form acts on the nail close up alone.
   EXPECT_TRUE(nail(2).require<rt::Clip>("tips2").visible());
 
@@ -145,7 +149,7 @@ TEST_F(ManicureTest, RingsArePreviewedThenPlacedSlotBySlot) {
   EXPECT_FALSE(slot2.require<rt::Clip>("ring2").visible());
   EXPECT_DOUBLE_EQ(slot2.alpha(), 0.5);
   // The background stops the pulse and keeps the preview.
-  auto& item = *screen()->currentStrip()->getChildByName("ring3");
+  auto& item = *strip()->getChildByName("ring3");
   tap("120,1060");
   wait(500);
   EXPECT_FALSE(rt::tween::isTweening(item));
@@ -180,7 +184,7 @@ TEST_F(ManicureTest, PaintItemsPulseAndAMissingPatternPaintsNothing) {
   enter();
   closeUp(5);
   choose("matPaint", "matPaint1");
-  auto& first = *screen()->currentStrip()->getChildByName("matPaint1");
+  auto& first = *strip()->getChildByName("matPaint1");
   double peak = 0, low = 2;
   for (int frame = 0; frame < 12; ++frame) {
     wait(sim::Driver::frameMs);
@@ -192,11 +196,10 @@ TEST_F(ManicureTest, PaintItemsPulseAndAMissingPatternPaintsNothing) {
   int sounds = plays("subcategorySound");
   tap("matPaintSlider/matPaint3");
   EXPECT_EQ(plays("subcategorySound"), sounds + 1);
-  EXPECT_FALSE(screen()->brushReady());
   wait(800);
   EXPECT_DOUBLE_EQ(first.scaleX(), 1);
   EXPECT_FALSE(rt::tween::isTweening(first));
-  EXPECT_TRUE(rt::tween::isTweening(*screen()->currentStrip()->getChildByName("matPaint3")));
+  EXPECT_TRUE(rt::tween::isTweening(*strip()->getChildByName("matPaint3")));
   rt::Point middle = nail(5).localToGlobal({0, 0});
   drag({middle.x - 30, middle.y}, {middle.x + 30, middle.y});
   EXPECT_EQ(paintAt(5, middle), bare);
@@ -205,12 +208,12 @@ TEST_F(ManicureTest, PaintItemsPulseAndAMissingPatternPaintsNothing) {
 // A tap on a bar outside its buttons opens no strip: the old one goes and the strip's frame stays.
 TEST_F(ManicureTest, ABarTapOutsideTheButtonsLeavesNoStrip) {
   enter();
-  ASSERT_NE(screen()->currentStrip(), nullptr);
+  ASSERT_NE(strip(), nullptr);
   tap("690,1190");  // the bar's end, beside its last button
-  EXPECT_EQ(screen()->currentStrip(), nullptr);
+  EXPECT_EQ(strip(), nullptr);
   EXPECT_EQ(piece("sliderSecound").alpha(), 1);
   choose("tips", "");
-  EXPECT_EQ(screen()->currentStrip()->symbolName(), "tipsSlider");
+  EXPECT_EQ(strip()->symbolName(), "tipsSlider");
 }
 
 }  // namespace

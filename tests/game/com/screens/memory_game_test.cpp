@@ -48,12 +48,12 @@ TEST_F(MemoryTest, TheTutorialShowsOncePerRunOverTheDealtCards) {
   EXPECT_EQ(Repository::GAME_STATE, "memoryGame");
   EXPECT_FALSE(Repository::SHOP_STATE);
   EXPECT_EQ(host.phone.tracker.views().back(), Repository::GAME_ID + "/mini-game_memory");
-  ASSERT_EQ(game()->cards().size(), 6U);
+  ASSERT_EQ(cards().size(), 6U);
   auto& screen = *game()->myMemoryScreen;
   int under = screen.getChildIndex(piece("moreGamesBtn"));
-  for (const auto& card : game()->cards()) {
-    EXPECT_EQ(card.clip->currentFrame(), memoryGame::faceDown);
-    EXPECT_LT(screen.getChildIndex(*card.clip), under);
+  for (rt::Clip* card : cards()) {
+    EXPECT_EQ(card->currentFrame(), memoryGame::faceDown);
+    EXPECT_LT(screen.getChildIndex(*card), under);
   }
   EXPECT_TRUE(piece("tutorial").visible());
   EXPECT_FALSE(driver().tap("card1").ok) << "the tutorial lies over the cards";
@@ -78,7 +78,7 @@ TEST_F(MemoryTest, TheVillagesChooserLeadsIntoTheGameAndTheGameBackToTheVillage)
   controller().destroyIntro();
   controller().addVillage();
   wait(6000);  // the curtain opens and the first visit's sweep ends
-  auto& panorama = controller().village()->require<rt::Clip>("container");
+  auto& panorama = villageUp()->require<rt::Clip>("container");
   panorama.setX(std::clamp(360 - panorama.require<rt::Clip>("miniGameBtn").x(),
                            villageScreen::panoramaLeftmost, villageScreen::panoramaRightmost));
   ASSERT_TRUE(tap("miniGameBtn"));
@@ -86,35 +86,35 @@ TEST_F(MemoryTest, TheVillagesChooserLeadsIntoTheGameAndTheGameBackToTheVillage)
   ASSERT_TRUE(tap("memoryGameBtn"));
   wait(villageScreen::leaveAfterArrivalMs + arrivalMs);
   ASSERT_NE(game(), nullptr);
-  EXPECT_EQ(controller().village(), nullptr);
-  EXPECT_EQ(game()->cards().size(), 6U);
+  EXPECT_EQ(villageUp(), nullptr);
+  EXPECT_EQ(cards().size(), 6U);
   back();
   tap("myConfirmScreen/yesBtn");
   wait(memoryGame::leaveMs + 200);
   EXPECT_EQ(game(), nullptr);
-  EXPECT_NE(controller().village(), nullptr);
+  EXPECT_NE(villageUp(), nullptr);
 }
 
 TEST_F(MemoryTest, ALoneCardTurnsBackAndTwoUnlikeCardsHoldEveryTapForHalfASecond) {
   enter();
   auto found = pairs();
   std::size_t a = found[0].first, b = found[1].first, c = found[2].first;
-  const auto& cards = game()->cards();
+  const auto dealt = cards();
   tapCard(a);
-  EXPECT_EQ(cards[a].clip->currentFrame(), memoryGame::faceUp);
+  EXPECT_EQ(dealt[a]->currentFrame(), memoryGame::faceUp);
   tapCard(a);
-  EXPECT_EQ(cards[a].clip->currentFrame(), memoryGame::faceDown);
-  EXPECT_EQ(game()->pairsFound(), 0);
+  EXPECT_EQ(dealt[a]->currentFrame(), memoryGame::faceDown);
+  EXPECT_EQ(game()->myMemoryScreen->require<rt::TextField>("elemNumber").text(), "0/3");
 
   tapCard(a);
   tapCard(b);
-  EXPECT_EQ(cards[b].clip->currentFrame(), memoryGame::faceUp);
+  EXPECT_EQ(dealt[b]->currentFrame(), memoryGame::faceUp);
   tapCard(c);
-  EXPECT_EQ(cards[c].clip->currentFrame(), memoryGame::faceDown) << "no card takes a tap meanwhile";
+  EXPECT_EQ(dealt[c]->currentFrame(), memoryGame::faceDown) << "no card takes a tap meanwhile";
   wait(memoryGame::mismatchMs + 100);
-  for (const auto& card : cards) EXPECT_EQ(card.clip->currentFrame(), memoryGame::faceDown);
+  for (rt::Clip* card : dealt) EXPECT_EQ(card->currentFrame(), memoryGame::faceDown);
   tapCard(c);
-  EXPECT_EQ(cards[c].clip->currentFrame(), memoryGame::faceUp) << "and afterwards they do again";
+  EXPECT_EQ(dealt[c]->currentFrame(), memoryGame::faceUp) << "and afterwards they do again";
   EXPECT_EQ(plays("flipCardMp3"), 5) << "a card turns with a sound, one held back does not";
 }
 
@@ -137,12 +137,13 @@ TEST_F(MemoryTest, APairCountsOnceMovesTheBarAndLeavesPlay) {
   tapCard(found[1].first);
   tapCard(found[2].first);
   wait(memoryGame::mismatchMs + 100);
-  EXPECT_EQ(game()->cards()[found[0].first].clip->currentFrame(), memoryGame::faceUp);
-  EXPECT_TRUE(game()->cards()[found[0].first].locked);
+  rt::Clip& matched = *cards()[found[0].first];
+  EXPECT_EQ(matched.currentFrame(), memoryGame::faceUp);
+  EXPECT_FALSE(matched.mouseEnabled()) << "out of play while the others turn back";
   EXPECT_FALSE(driver().tap("card" + std::to_string(found[0].first + 1)).ok) << "a found pair takes no tap";
   wait(pairDoneMs);
   EXPECT_NEAR(mask.x(), memoryGame::maskStartX + step, 0.5);
-  EXPECT_EQ(game()->cards()[found[0].first].clip->scaleX(), 0);
+  EXPECT_EQ(matched.scaleX(), 0);
   EXPECT_GE(count(*game(), "StarOn"), 2) << "a burst where each card went";
 
   for (std::size_t i = 1; i < found.size(); ++i) {
@@ -167,13 +168,13 @@ TEST_F(MemoryTest, TheLevelsDealSixTwelveAndSixteenCardsBehindTheirPanels) {
     EXPECT_FALSE(piece("myWinPanel").visible());
     EXPECT_TRUE(Repository::showBanner);
   }
-  EXPECT_EQ(game()->cards().size(), 16U);
+  EXPECT_EQ(cards().size(), 16U);
   std::set<int> designs;
-  for (const auto& card : game()->cards()) designs.insert(card.design);
+  for (rt::Clip* card : cards()) designs.insert(design(*card));
   EXPECT_EQ(designs.size(), 8U);
   // Every card lies on the level's grid, one to a place.
   std::set<std::pair<double, double>> places;
-  for (const auto& card : game()->cards()) places.insert({card.clip->x(), card.clip->y()});
+  for (rt::Clip* card : cards()) places.insert({card->x(), card->y()});
   EXPECT_EQ(places.size(), 16U);
   EXPECT_TRUE(places.count({Repository::memoryPozX3.back(), Repository::memoryPozY3.back()}));
   std::vector<std::string> levels;
@@ -205,7 +206,7 @@ TEST_F(MemoryTest, TheLastLevelGivesOneItemADayOnTheGamesOwnDate) {
   int total = counterTotal();
   int level = DocumentStatics::myFreeElements;
   winGame();
-  ASSERT_NE(game()->prizePopup(), nullptr) << "the first award of the game is given";
+  ASSERT_NE(prizePopup(), nullptr) << "the first award of the game is given";
   EXPECT_TRUE(Repository::popupOpen);
   EXPECT_EQ(counterTotal(), total + 1);
   EXPECT_EQ(DocumentStatics::myCookieElements->counter(Repository::myElement),
@@ -229,7 +230,7 @@ TEST_F(MemoryTest, TheLastLevelGivesOneItemADayOnTheGamesOwnDate) {
     controller().addMemoryGame();
     wait(arrivalMs);
     winGame();
-    EXPECT_EQ(game()->prizePopup(), nullptr);
+    EXPECT_EQ(prizePopup(), nullptr);
     EXPECT_EQ(piece("myWinPanel").require<rt::Clip>("panel").currentFrame(), 3);
     EXPECT_EQ(counterTotal(), total + 1);
     tap("myWinPanel/startBtn");
@@ -242,7 +243,7 @@ TEST_F(MemoryTest, TheLastLevelGivesOneItemADayOnTheGamesOwnDate) {
   controller().addMemoryGame();
   wait(arrivalMs);
   winGame();
-  EXPECT_NE(game()->prizePopup(), nullptr);
+  EXPECT_NE(prizePopup(), nullptr);
   EXPECT_EQ(counterTotal(), total + 2);
   EXPECT_EQ(storedDate(memoStore)["day"], 15);
 }
@@ -264,7 +265,7 @@ TEST_F(MemoryTest, WithoutADateTheFinalPanelShowsAndNothingIsStored) {
     nlohmann::json before = storedDate(memoStore);
     driver().network(c.online);
     winGame();
-    EXPECT_EQ(game()->prizePopup(), nullptr);
+    EXPECT_EQ(prizePopup(), nullptr);
     EXPECT_TRUE(piece("myWinPanel").visible());
     EXPECT_EQ(piece("myWinPanel").require<rt::Clip>("startBtn").currentFrame(), 3);
     EXPECT_EQ(counterTotal(), total);

@@ -1,11 +1,12 @@
 #pragma once
 // The memory game on the simulated phone, opened by the shell's creator as the village's chooser opens
-// it, and played by taps on its cards. The test knows where each picture lies from the game's own
-// dealing, as a child knows it from having looked.
+// it, and played by taps on its cards. The test knows where each picture lies from the symbol that each
+// card on the screen is made of, as a child knows it from having looked.
 
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,7 +37,7 @@ class MemoryTest : public ShellTest {
     controller().addMemoryGame();
     wait(arrivalMs);
   }
-  memoryGame* game() { return controller().memory(); }
+  memoryGame* game() { return sim::screenUp<memoryGame>(stage()); }
   rt::Clip& piece(const std::string& name) { return game()->myMemoryScreen->require<rt::Clip>(name); }
 
   bool tap(const std::string& target) {
@@ -50,11 +51,22 @@ class MemoryTest : public ShellTest {
     tap("card" + std::to_string(index + 1));
     wait(betweenTapsMs);
   }
+  // The cards of the level on the screen, "card1", "card2", ... in dealing order.
+  std::vector<rt::Clip*> cards() {
+    std::vector<rt::Clip*> dealt;
+    while (auto* card = game()->myMemoryScreen->child<rt::Clip>("card" + std::to_string(dealt.size() + 1)))
+      dealt.push_back(card);
+    return dealt;
+  }
+  // The picture on a card: the number of the symbol it is made of.
+  static int design(const rt::Clip& card) {
+    return std::stoi(card.symbolName().substr(std::string_view(memoryGame::cardStem).size()));
+  }
   // The indices of the two cards of each picture, in dealing order.
   std::vector<std::pair<std::size_t, std::size_t>> pairs() {
     std::map<int, std::vector<std::size_t>> byDesign;
-    const auto& cards = game()->cards();
-    for (std::size_t i = 0; i < cards.size(); ++i) byDesign[cards[i].design].push_back(i);
+    const auto dealt = cards();
+    for (std::size_t i = 0; i < dealt.size(); ++i) byDesign[design(*dealt[i])].push_back(i);
     std::vector<std::pair<std::size_t, std::size_t>> found;
     found.reserve(byDesign.size());
     for (auto& [design, at] : byDesign) found.emplace_back(at.at(0), at.at(1));

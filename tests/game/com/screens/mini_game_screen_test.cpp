@@ -28,7 +28,9 @@ class QuizTest : public ShellTest {
     if (!opened.ok) ADD_FAILURE() << opened.error;
     wait(codeIgniter::leaveMs + arrivalMs);
   }
-  miniGameScreen* quiz() { return controller().quiz(); }
+  miniGameScreen* quiz() { return sim::screenUp<miniGameScreen>(stage()); }
+  // The falling hearts of the result, while they show.
+  Hearts* hearts() { return quiz()->child<Hearts>("hearts"); }
   rt::Clip& piece(const std::string& name) { return quiz()->require<rt::Clip>(name); }
   bool tap(const std::string& target) {
     auto result = driver().tap(target);
@@ -55,10 +57,9 @@ TEST_F(QuizTest, ThreeAnswersDressThePrinceBesideTheFairyUnderFallingHearts) {
     SCOPED_TRACE(answer);
     ASSERT_TRUE(tap(answer));
     driver().tap(answer);
-    EXPECT_EQ(quiz()->answers().size(), ++given) << "the answers stop taking taps at the first";
+    EXPECT_EQ(answerSounds().size(), ++given) << "the answers stop taking taps at the first";
     wait(answeredMs);
   }
-  EXPECT_EQ(quiz()->answers(), (std::vector<std::string>{"2", "3", "1"}));
   EXPECT_EQ(answerSounds(), (std::vector<std::string>{"answerMp31", "answerMp32", "answerMp33"}));
   wait(resultMs);
   EXPECT_EQ(piece("bg").currentFrame(), piece("bg").frameOf("done"));
@@ -69,7 +70,7 @@ TEST_F(QuizTest, ThreeAnswersDressThePrinceBesideTheFairyUnderFallingHearts) {
   EXPECT_EQ(prince.require<rt::Clip>("set2").currentFrame(), 1);
   EXPECT_EQ(piece("set2").currentFrame(), 1);
   EXPECT_TRUE(piece("set2").visible());
-  // The current fairy, in her outfit, alone.
+  // The prince wears the answers' looks; the current fairy, in her outfit, stands alone.
   auto& holder = piece("stickerHolder");
   int n = Repository::persSelected;
   for (int other = 1; other <= 3; ++other)
@@ -77,9 +78,9 @@ TEST_F(QuizTest, ThreeAnswersDressThePrinceBesideTheFairyUnderFallingHearts) {
   auto& pers = holder.require<rt::Clip>("pers" + std::to_string(n));
   EXPECT_EQ(pers.x(), miniGameScreen::persAt.x);
   EXPECT_TRUE(pers.require<rt::Clip>("dress" + std::to_string(n)).visible());
-  ASSERT_NE(quiz()->hearts(), nullptr);
-  EXPECT_EQ(quiz()->getChildIndex(*quiz()->hearts()), quiz()->getChildIndex(piece("moreGamesBtn")) - 2);
-  EXPECT_GT(quiz()->hearts()->numChildren(), 0);
+  ASSERT_NE(hearts(), nullptr);
+  EXPECT_EQ(quiz()->getChildIndex(*hearts()), quiz()->getChildIndex(piece("moreGamesBtn")) - 2);
+  EXPECT_GT(hearts()->numChildren(), 0);
 }
 
 // Each fairy comes to the result in her own dress; the back key leaves the quiz.
@@ -112,21 +113,21 @@ TEST_F(QuizTest, HeartsFallForSevenSecondsEachAndStopWhenThePlayerLeaves) {
     wait(answeredMs);
   }
   wait(resultMs);
-  Hearts* hearts = quiz()->hearts();
-  ASSERT_NE(hearts, nullptr);
+  Hearts* falling = hearts();
+  ASSERT_NE(falling, nullptr);
   constexpr double fallMs = Hearts::fallSeconds * 1000;
   wait(fallMs + 2000);
   int perFall = static_cast<int>(fallMs / (6 * sim::Driver::frameMs)) + 2;
-  EXPECT_LE(hearts->numChildren(), perFall);
-  EXPECT_GE(hearts->numChildren(), perFall - 4);
-  for (const auto& heart : hearts->children()) {
+  EXPECT_LE(falling->numChildren(), perFall);
+  EXPECT_GE(falling->numChildren(), perFall - 4);
+  for (const auto& heart : falling->children()) {
     EXPECT_TRUE(heart->name().starts_with("inima_"));
     EXPECT_GE(heart->x(), Hearts::minX);
     EXPECT_LE(heart->x(), Hearts::maxX);
   }
-  std::weak_ptr<rt::DisplayObject> weak = hearts->self();
+  std::weak_ptr<rt::DisplayObject> weak = falling->self();
   tap("menuBtn/backBtn");
-  EXPECT_EQ(quiz()->hearts(), nullptr);
+  EXPECT_EQ(hearts(), nullptr);
   wait(codeIgniter::leaveMs + 200);
   EXPECT_EQ(quiz(), nullptr);
   EXPECT_TRUE(weak.expired());

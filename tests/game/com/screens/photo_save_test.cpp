@@ -200,7 +200,7 @@ TEST_F(FacePaintTest, LipsPaintedInTheMakeUpStudioShowInThePhotoStudio) {
   const auto& pan = *std::get<rt::gfx::LineStyle>(painted.graphics().records().front()).pattern->bitmap;
   std::uint32_t want = pan.getPixel32(static_cast<int>(onLips.x), static_cast<int>(onLips.y));
   leaveStudio();
-  ASSERT_NE(controller().village(), nullptr);
+  ASSERT_NE(villageUp(), nullptr);
 
   Repository::tutorialAvailable = false;
   {

@@ -268,7 +268,7 @@ TEST_F(PhotoTest, BackAsksBeforeTheStudioCloses) {
   EXPECT_NE(screen(), nullptr);
   wait(200);
   EXPECT_EQ(screen(), nullptr);
-  EXPECT_NE(controller().village(), nullptr);
+  EXPECT_NE(villageUp(), nullptr);
   EXPECT_EQ(Repository::GAME_STATE, "villageScreen");
 }
 

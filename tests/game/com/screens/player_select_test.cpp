@@ -70,7 +70,7 @@ class PlayerSelectTest : public ShellTest {
   }
   // The village that follows: its walker shows `walker`, the two who stand the others in order.
   void expectVillageWith(int walker) {
-    ASSERT_NE(controller().village(), nullptr);
+    ASSERT_NE(villageUp(), nullptr);
     std::vector<int> shown;
     for (const char* holder : {"myPath/myPers", "container/pers2", "container/pers3"})
       shown.push_back(dynamic_cast<rt::Clip&>(*driver().finder().find(holder)).currentFrame());
@@ -243,7 +243,7 @@ TEST_F(PlayerSelectTest, TheMenuAndMoreGamesReachTheShell) {
   tapOrFail("menuBtn/menuBtn");
   wait(tweenMs);
   tapOrFail("menuBtn/rateBtn");
-  EXPECT_TRUE(controller().rateOpen());
+  EXPECT_TRUE(rateOpen());
 }
 
 // The screen shapes of a tall phone and of a tablet show the stage's width or height whole, and more.

@@ -35,7 +35,7 @@ TEST_F(ShopTest, ABoxGivesTheItemAndThatVeryItemIsFreeInTheStudio) {
   EXPECT_FALSE(pickDisplay().visible()) << "the panel shows again";
   tap("closeBtn");
   wait(openMs);
-  EXPECT_FALSE(controller().shopOpen());
+  EXPECT_FALSE(shopOpen());
   EXPECT_FALSE(Repository::SHOP_STATE);
 
   Repository::SCREEN_TYPE = "dressup";
@@ -173,7 +173,7 @@ TEST_F(ShopTest, ClosingTheShopBeforeThePrizeKeepsTheDay) {
   wait(300);  // the box flips and the board fades: no prize yet
   back();
   wait(prizeMs);
-  EXPECT_FALSE(controller().shopOpen());
+  EXPECT_FALSE(shopOpen());
   EXPECT_EQ(storedDate(), dateOf("0/0/0/4/5/2000"));
   EXPECT_EQ(DocumentStatics::myCookieElements->playerCookieData, counters);
   EXPECT_EQ(DocumentStatics::myFreeElements, level);
@@ -194,7 +194,7 @@ TEST_F(ShopTest, WithEverythingUnlockedTheGiftDoesNothingAndTheShopStillCloses) 
   EXPECT_TRUE(tap("unlockFreeBtn")) << "the panel still takes taps";
   tap("closeBtn");
   wait(openMs);
-  EXPECT_FALSE(controller().shopOpen());
+  EXPECT_FALSE(shopOpen());
   EXPECT_EQ(IgniterStatics::myShopScreen, nullptr);
 }
 

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "../../shell/shell_test.hpp"
 #include "game/ads/ad_manager.hpp"
 #include "game/com/data/repository.hpp"
+#include "game/com/screens/mini_game_screen.hpp"
 #include "game/com/utils/trailer.hpp"
 #include "game/document_statics.hpp"
 
@@ -28,7 +30,12 @@ class VillageTest : public ShellTest {
     wait(introScreen::leaveMs + frameMs);
   }
 
-  villageScreen& village() { return own ? *own : *controller().village(); }
+  villageScreen& village() {
+    if (own) return *own;
+    villageScreen* up = villageUp();
+    if (!up) throw std::logic_error("no village is up");
+    return *up;
+  }
   rt::Clip& part(const std::string& name) { return village().require<rt::Clip>(name); }
   rt::Clip& panorama() { return part("container"); }
   rt::Clip& path() { return panorama().require<rt::Clip>("myPath"); }
@@ -120,12 +127,12 @@ TEST_F(VillageTest, TheFirstVisitSweepsAcrossBeforeItTakesTapsAndLaterVisitsStar
   EXPECT_EQ(trail(), nullptr) << "no walk";
   EXPECT_EQ(plays(houseSound), 1);
   wait(villageScreen::leaveAfterArrivalMs + frameMs);
-  ASSERT_EQ(controller().village(), nullptr) << "the character select has come";
+  ASSERT_EQ(villageUp(), nullptr) << "the character select has come";
   wait(1200);  // its curtain opens, and the player goes back as she came
   back();
   wait(codeIgniter::leaveMs + frameMs);
-  ASSERT_NE(controller().village(), nullptr);
-  ASSERT_NE(controller().village(), first);
+  ASSERT_NE(villageUp(), nullptr);
+  ASSERT_NE(villageUp(), first);
   EXPECT_EQ(panorama().x(), -30) << "no sweep now: the panorama is where the player left it";
   EXPECT_EQ(path().currentFrameLabel(), "playerSelect");
   EXPECT_EQ(Repository::lastFrame, path().currentFrame());
@@ -146,7 +153,7 @@ TEST_F(VillageTest, TheShopHouseAndMoreGamesAskTheShellAndTheVillageStaysAsItIs)
   ASSERT_TRUE(tap("shopBtn"));
   EXPECT_EQ(shopRequests, 1);
   EXPECT_EQ(plays(houseSound), 1);
-  EXPECT_TRUE(controller().shopOpen());
+  EXPECT_TRUE(shopOpen());
   back();  // the shop closes and the village is there again
   wait(500);
   ASSERT_TRUE(tap("shopBtn"));
@@ -198,7 +205,7 @@ TEST_F(VillageTest, EachHouseLeadsToItsOwnScreen) {
     EXPECT_EQ(plays(houseSound), 1);
     EXPECT_EQ(Repository::isSelected, c.way != Way::Direct) << "a walk, or an arrival on the way out";
     back();
-    EXPECT_EQ(controller().quitDialog(), nullptr) << "the back key waits while the village leaves";
+    EXPECT_EQ(shellQuitDialog(), nullptr) << "the back key waits while the village leaves";
     if (c.way == Way::Walk) {
       ASSERT_TRUE(waitForArrival());
     }
@@ -224,7 +231,7 @@ TEST_F(VillageTest, AWalkToTheDressupHouseArrivesThereAndTheStudioFollows) {
   // Beneath the path clip and the drawing just under it.
   EXPECT_EQ(panorama().getChildIndex(*trail()), panorama().getChildIndex(path()) - 2);
   back();
-  EXPECT_EQ(controller().quitDialog(), nullptr) << "the back key waits while she walks";
+  EXPECT_EQ(shellQuitDialog(), nullptr) << "the back key waits while she walks";
   wait(walkMs / 2);
   EXPECT_FALSE(trail()->particleArray().empty());
   EXPECT_GT(path().currentFrame(), 1);
@@ -241,15 +248,15 @@ TEST_F(VillageTest, AWalkToTheDressupHouseArrivesThereAndTheStudioFollows) {
   int collected = controller().garbageRequests();
   wait(villageScreen::leaveAfterArrivalMs - villageScreen::coverAfterArrivalMs -
        villageScreen::trailAfterCoverMs);
-  EXPECT_EQ(controller().village(), nullptr);
+  EXPECT_EQ(villageUp(), nullptr);
   EXPECT_EQ(Repository::GAME_STATE, "dressupScreen") << "the studio follows";
   EXPECT_EQ(controller().garbageRequests(), collected + 2);
   EXPECT_FALSE(Repository::isSelected);
   wait(codeIgniter::leaveMs);  // the studio's curtain opens
   back();                      // out of the studio, back to a new village
   wait(codeIgniter::leaveMs + 100);
-  ASSERT_NE(controller().village(), nullptr);
-  EXPECT_NE(controller().village(), first);
+  ASSERT_NE(villageUp(), nullptr);
+  EXPECT_NE(villageUp(), first);
   EXPECT_EQ(path().currentFrameLabel(), "dressup") << "she rests at the studio on the next visit";
   EXPECT_EQ(Repository::lastFrame, path().currentFrame());
 }
@@ -323,8 +330,8 @@ TEST_F(VillageTest, TheMiniGameHouseOpensTheChooserWhichKeepsTheBannerHiddenUnti
   ASSERT_TRUE(tap("confirmQuitScreenGame/yesBtn"));
   EXPECT_EQ(Repository::GAME_STATE, "introScreen");
   wait(codeIgniter::leaveMs + 100);
-  EXPECT_EQ(controller().village(), nullptr);
-  EXPECT_NE(controller().titleScreen(), nullptr);
+  EXPECT_EQ(villageUp(), nullptr);
+  EXPECT_NE(titleScreen(), nullptr);
   EXPECT_FALSE(Repository::panelIsOpen);
 }
 
@@ -338,7 +345,7 @@ TEST_F(VillageTest, AGameChosenInTheChooserStartsOnceAndTheChooserAnswersNothing
     ASSERT_NE(pannel(), nullptr);
     ASSERT_TRUE(tap(game));
     back();
-    EXPECT_EQ(controller().quitDialog(), nullptr) << "the back key waits while the village leaves";
+    EXPECT_EQ(shellQuitDialog(), nullptr) << "the back key waits while the village leaves";
     tap("closeBtn");
     tap(std::string(game) == "memoryGameBtn" ? "zumboGameBtn" : "memoryGameBtn");
     ASSERT_NE(pannel(), nullptr) << "it stays under the cover";
@@ -354,15 +361,15 @@ TEST_F(VillageTest, TheDriverOpensTheTwoScreensThatNoHouseLeadsToFromTheVillageO
   EXPECT_FALSE(driver().open("spa").ok);
   ASSERT_TRUE(driver().open("hair").ok);
   wait(frameMs);
-  EXPECT_EQ(controller().village(), nullptr);
+  EXPECT_EQ(villageUp(), nullptr);
   EXPECT_EQ(Repository::GAME_STATE, "hairScreen");
   EXPECT_FALSE(driver().open("quiz").ok) << "only from the village";
   controller().destroyHairScreen();
   controller().addVillage();
   waitForInput();
   ASSERT_TRUE(driver().open("quiz").ok);
-  EXPECT_EQ(controller().village(), nullptr);
-  EXPECT_NE(controller().quiz(), nullptr);
+  EXPECT_EQ(villageUp(), nullptr);
+  EXPECT_NE(sim::screenUp<miniGameScreen>(stage()), nullptr);
 }
 
 // A drag follows the finger only toward places inside the panorama's ends, and any release ends it,

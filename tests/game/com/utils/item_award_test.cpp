@@ -158,7 +158,7 @@ TEST_F(ItemAwardTest, AnAwardWhileTheShopIsOpenPicksForItselfAndLeavesTheShopWor
   endPick();
   back();
   wait(openMs);
-  EXPECT_FALSE(controller().shopOpen());
+  EXPECT_FALSE(shopOpen());
   EXPECT_TRUE(held.expired()) << "the shop's panel is gone with the shop";
 }
 

@@ -89,7 +89,7 @@ void catcherGame::destroyGame() {
   Repository::popupOpen = false;
   menuClass::catcherGameBack = {};
   if (!myGameScreen) return;
-  if (auto* holder = myGameScreen->parent()) holder->removeChild(*myGameScreen);
+  myGameScreen->removeFromParent();
   myGameScreen.reset();
 }
 
@@ -113,10 +113,6 @@ void catcherGame::giveAward() {
 void catcherGame::closePopup() {
   auto& game = IgniterStatics::myCatcherGameScreen;
   if (game && game->award_) game->award_->closePopup();
-}
-
-rt::Clip* catcherGame::prizePopup() const {
-  return award_ ? award_->myPopup.get() : nullptr;
 }
 
 }  // namespace brisella

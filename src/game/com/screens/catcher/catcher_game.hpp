@@ -41,9 +41,6 @@ class catcherGame : public rt::Container {
   // The once-a-day award: an attempt, and the back key's closing of its popup.
   void giveAward();
   static void closePopup();
-  rt::Clip* prizePopup() const;
-
-  bool leaving() const { return leaving_; }
 
  private:
   void onJoinStage();

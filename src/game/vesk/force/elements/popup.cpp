@@ -119,7 +119,7 @@ void Popup::destroyCompleting() {
   dispatchEvent(event);
   removeAllEventListeners();
   setVisible(false);
-  if (parent()) parent()->removeChild(*this);
+  removeFromParent();
 }
 
 void Popup::scaleToScreen(double widthShare, double heightShare) {

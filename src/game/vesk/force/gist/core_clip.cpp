@@ -7,7 +7,7 @@ CoreClip::CoreClip() = default;
 void CoreClip::destroy() {
   removeAllEventListeners();
   clearChildrenEvents();
-  if (parent()) parent()->removeChild(*this);
+  removeFromParent();
 }
 
 void CoreClip::setTouch(bool flag) {

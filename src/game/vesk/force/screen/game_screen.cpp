@@ -27,7 +27,7 @@ void GameScreen::create(BaseScreenManager& manager, int index) {
 }
 
 void GameScreen::destroy() {
-  if (avatar_->parent()) avatar_->parent()->removeChild(*avatar_);
+  avatar_->removeFromParent();
   avatar_->removeAllEventListeners();
 }
 

@@ -188,9 +188,9 @@ TEST_F(CatcherFight, AClearedStagePaysItsBonusAndTheAwardIsTriedOnTheFirstAndThi
   EXPECT_EQ(coins(), (ko + 50) * combo);
   EXPECT_EQ(saved()["bestRecord"], 1);
   EXPECT_EQ(catcherGame::levelNumber, 2);
-  ASSERT_NE(controller().myCatcherGameScreen->prizePopup(), nullptr) << "the first clear gives today's item";
+  ASSERT_NE(prizePopup(), nullptr) << "the first clear gives today's item";
   back();
-  EXPECT_EQ(controller().myCatcherGameScreen->prizePopup(), nullptr) << "the back key closes the prize";
+  EXPECT_EQ(prizePopup(), nullptr) << "the back key closes the prize";
   EXPECT_FALSE(root().require<rt::Clip>("confirmationScreen").visible()) << "and does not ask to leave";
   ASSERT_TRUE(tap("stageclear_panel/btn_play"));
   frame();
@@ -202,7 +202,7 @@ TEST_F(CatcherFight, AClearedStagePaysItsBonusAndTheAwardIsTriedOnTheFirstAndThi
     startStage();
     clearStage();
     wait(panelMs);
-    EXPECT_EQ(controller().myCatcherGameScreen->prizePopup() != nullptr, stage == 3) << "stage " << stage;
+    EXPECT_EQ(prizePopup() != nullptr, stage == 3) << "stage " << stage;
     if (stage == 3) tap("ContainerPopupMc2");
     tap("stageclear_panel/btn_play");
     frame();

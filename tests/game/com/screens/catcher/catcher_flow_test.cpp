@@ -124,7 +124,7 @@ TEST_F(CatcherTest, TheLeaveDialogAsksAndYesReturnsToTheVillage) {
   wait(catcherGame::leaveMs + 100);
   EXPECT_EQ(catcherGame::myGameScreen, nullptr);
   EXPECT_EQ(controller().myCatcherGameScreen, nullptr);
-  EXPECT_NE(controller().village(), nullptr);
+  EXPECT_NE(villageUp(), nullptr);
 }
 
 // Both menus, the root's and the field's, open the shop over the game; closing it returns to the game.
@@ -140,10 +140,10 @@ TEST_F(CatcherTest, BothMenusOpenTheShopAboveTheGame) {
     wait(1000);
     ASSERT_TRUE(tap("menuBtn/shopBtn"));
     wait(1000);
-    EXPECT_TRUE(controller().shopOpen());
+    EXPECT_TRUE(shopOpen());
     back();
     wait(1000);
-    EXPECT_FALSE(controller().shopOpen());
+    EXPECT_FALSE(shopOpen());
     EXPECT_NE(catcherGame::myGameScreen, nullptr);
   }
 }

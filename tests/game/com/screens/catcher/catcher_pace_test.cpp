@@ -62,7 +62,7 @@ class CatcherPace : public CatcherTest {
       EXPECT_NE(end, End::unfinished);
       if (end == End::cleared) ++cleared;
       wait(panelMs);
-      if (controller().myCatcherGameScreen->prizePopup()) tap("ContainerPopupMc2");
+      if (prizePopup()) tap("ContainerPopupMc2");
       tap(end == End::cleared ? "stageclear_panel/btn_play" : "retry_panel/btn_retry");
     }
     return cleared;
