@@ -70,9 +70,15 @@ void CurlHttp::MultiCleanup::operator()(void* multi) const {
   curl_multi_cleanup(multi);
 }
 
-CurlHttp::CurlHttp(const BundledSite* site, HttpLimits limits) : site_(site), limits_(limits) {
+CurlHttp::CurlHttp(const BundledSite* site, HttpLimits limits) : site_(site), limits_(limits) {}
+
+// libcurl is set up with the first request that leaves the program: setting up its TLS libraries costs
+// some megabytes, and a game that only asks its bundled site never needs them.
+bool CurlHttp::readyToSend() {
+  if (multi_) return true;
   initialiseCurlOnce();
   multi_.reset(curl_multi_init());
+  return multi_ != nullptr;
 }
 
 CurlHttp::~CurlHttp() {
@@ -92,7 +98,7 @@ std::uint64_t CurlHttp::get(const std::string& url, Done done, Progress progress
     request.received = request.reply.body.size();
     request.total = request.received;
     ready_.push_back(id);
-  } else if (!webAddress(url) || !multi_) {
+  } else if (!webAddress(url) || !readyToSend()) {
     request.reply = noReply("not an http or https address: " + url);
     ready_.push_back(id);
   } else {

@@ -41,6 +41,7 @@ class CurlHttp : public rt::Http {
 
  private:
   struct Request;
+  bool readyToSend();
   void start(Request& request, const std::string& url);
   void collectFinished();
   void finish(Request& request, int curlCode);

@@ -162,6 +162,7 @@ void Window::Destroy::operator()(SDL_Window* window) const {
 }
 
 Window::~Window() {
+  frame_.reset();  // it may stand on the window's memory
   window_.reset();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -177,6 +178,27 @@ void Window::measure() {
   widthPx_ = std::max(widthPx_, 1);
   heightPx_ = std::max(heightPx_, 1);
   pixelsPerPoint_ = points > 0 ? static_cast<double>(widthPx_) / points : 1;
+  takeFrame();
+}
+
+// SDL makes the window's surface anew when the window's size changes, and frees the old one then, so
+// the frame is taken again with each new size.
+void Window::takeFrame() {
+  frame_.reset();
+  onScreen_ = false;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  // Opaque ARGB32 words are what a surface of 32-bit RGB words shows, the top byte unused or alpha.
+  bool sameWords = surface && !SDL_MUSTLOCK(surface) && surface->w == widthPx_ && surface->h == heightPx_ &&
+                   (surface->format->format == SDL_PIXELFORMAT_RGB888 ||
+                    surface->format->format == SDL_PIXELFORMAT_ARGB8888);
+  if (sameWords)
+    frame_ = rt::BitmapData::over(static_cast<std::uint8_t*>(surface->pixels), surface->w, surface->h,
+                                  surface->pitch);
+  if (frame_) {
+    onScreen_ = true;
+    frame_->fillRect({0, 0, double(widthPx_), double(heightPx_)}, blankFrame);
+    return;
+  }
   frame_ = std::make_unique<rt::BitmapData>(widthPx_, heightPx_, false, blankFrame);
 }
 
@@ -205,6 +227,11 @@ void Window::showFirstPicture() {
 }
 
 void Window::present() {
+  if (onScreen_) {
+    // Fails only between a change of size and its event, after which a new frame is composed.
+    SDL_UpdateWindowSurface(window_.get());
+    return;
+  }
   SDL_Surface* target = SDL_GetWindowSurface(window_.get());
   if (!target) {
     log("window cannot be drawn: {}", SDL_GetError());

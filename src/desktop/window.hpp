@@ -1,7 +1,9 @@
 #pragma once
 // The game's window: portrait, resizable, 9:16 fitted to the display (or the whole display where that is
-// itself portrait), presented through SDL's plain window surface so that no OpenGL is ever loaded. It
-// keeps a frame of its own pixel size for the runtime to compose into. main owns it.
+// itself portrait), presented through SDL's plain window surface so that no OpenGL is ever loaded. The
+// runtime composes its frames straight into that surface where it holds pixels as the frame does (a
+// second screen's worth of memory and a copy per frame saved); elsewhere into a frame of the window's
+// pixel size, copied over when shown. main owns it.
 
 #include <cstdint>
 #include <memory>
@@ -29,6 +31,8 @@ class Window {
   std::uint32_t id() const;
 
   rt::BitmapData& frame() { return *frame_; }
+  // Whether the frame is the window's own surface.
+  bool composesOnScreen() const { return onScreen_; }
   // Takes the window's new size after it changed; returns whether it did.
   bool resized();
   // Shows the frame.
@@ -46,6 +50,7 @@ class Window {
  private:
   Window(SDL_Window* window, std::optional<Icon> icon);
   void measure();
+  void takeFrame();
 
   struct Destroy {
     void operator()(SDL_Window* window) const;
@@ -54,6 +59,7 @@ class Window {
   int widthPx_ = 0, heightPx_ = 0;
   double pixelsPerPoint_ = 1;
   std::unique_ptr<rt::BitmapData> frame_;
+  bool onScreen_ = false;
   // Read once when the window opens, for the window manager and the first picture; let go after that.
   std::optional<Icon> icon_;
 };

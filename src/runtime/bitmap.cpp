@@ -38,8 +38,18 @@ std::uint8_t premultiply(std::uint8_t c, std::uint8_t a) {
 // What the size-prepared notice learned of a picture before its pixels were decoded.
 struct DecodeCheck {
   int maxWidth, maxHeight;
+  int fitWidth = 0, fitHeight = 0;  // decoded scaled down to fit when larger (0: as it is)
+  int width = 0, height = 0;        // the picture's own size
   bool refused = false;
 };
+
+// The size at which a picture fits the box, keeping its shape; its own size when it fits already.
+std::pair<int, int> fittedSize(int width, int height, int fitWidth, int fitHeight) {
+  if (fitWidth < 1 || fitHeight < 1 || (width <= fitWidth && height <= fitHeight)) return {width, height};
+  double scale = std::min(double(fitWidth) / width, double(fitHeight) / height);
+  return {std::max(1, static_cast<int>(std::lround(width * scale))),
+          std::max(1, static_cast<int>(std::lround(height * scale)))};
+}
 
 void checkSize(GdkPixbufLoader* loader, int width, int height, gpointer data) {
   auto* check = static_cast<DecodeCheck*>(data);
@@ -51,7 +61,12 @@ void checkSize(GdkPixbufLoader* loader, int width, int height, gpointer data) {
   if (!known || width < 1 || height < 1 || width > check->maxWidth || height > check->maxHeight) {
     check->refused = true;
     gdk_pixbuf_loader_set_size(loader, 0, 0);  // no size at all stops the decoder before it allocates
+    return;
   }
+  check->width = width;
+  check->height = height;
+  auto [fitWidth, fitHeight] = fittedSize(width, height, check->fitWidth, check->fitHeight);
+  if (fitWidth != width || fitHeight != height) gdk_pixbuf_loader_set_size(loader, fitWidth, fitHeight);
 }
 
 // Feeds the bytes to a loader; the first frame as a pixbuf (owned by the caller), or null.
@@ -89,6 +104,20 @@ void copyPixels(GdkPixbuf* pixbuf, BitmapData& out) {
   }
 }
 
+// The pixbuf's pixels as a bitmap; lets go of the pixbuf.
+std::shared_ptr<BitmapData> fromPixbuf(GdkPixbuf* pixbuf) {
+  if (!pixbuf) return nullptr;
+  std::shared_ptr<BitmapData> out;
+  if (gdk_pixbuf_get_bits_per_sample(pixbuf) == 8 && gdk_pixbuf_get_n_channels(pixbuf) >= 3) {
+    out = std::make_shared<BitmapData>(gdk_pixbuf_get_width(pixbuf), gdk_pixbuf_get_height(pixbuf),
+                                       gdk_pixbuf_get_has_alpha(pixbuf));
+    copyPixels(pixbuf, *out);
+    out->touch();
+  }
+  g_object_unref(pixbuf);
+  return out;
+}
+
 }  // namespace
 
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fill)
@@ -106,6 +135,27 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
   if (fill >> 24 || !transparent) fillRect({0, 0, double(width), double(height)}, fill);
 }
 
+BitmapData::BitmapData(void* surface, int width, int height)
+    : width_(width),
+      height_(height),
+      stride_(cairo_image_surface_get_stride(surfaceOf(surface))),
+      transparent_(false),
+      surface_(surface),
+      id_(nextBitmapId++) {}
+
+std::unique_ptr<BitmapData> BitmapData::over(std::uint8_t* pixels, int width, int height, int stride) {
+  if (!pixels || width < 1 || height < 1 || width > maxSide || height > maxSide ||
+      stride != cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width))
+    return nullptr;
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, stride);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return nullptr;
+  }
+  return std::unique_ptr<BitmapData>(new BitmapData(surface, width, height));
+}
+
 BitmapData::~BitmapData() {
   cairo_surface_destroy(surfaceOf(surface_));
 }
@@ -113,16 +163,17 @@ BitmapData::~BitmapData() {
 std::shared_ptr<BitmapData> BitmapData::decode(std::span<const std::uint8_t> bytes, int maxWidth,
                                                int maxHeight) {
   DecodeCheck check{std::min(maxWidth, maxSide), std::min(maxHeight, maxSide)};
-  GdkPixbuf* pixbuf = decodePixbuf(bytes, check);
-  if (!pixbuf) return nullptr;
-  std::shared_ptr<BitmapData> out;
-  if (gdk_pixbuf_get_bits_per_sample(pixbuf) == 8 && gdk_pixbuf_get_n_channels(pixbuf) >= 3) {
-    out = std::make_shared<BitmapData>(gdk_pixbuf_get_width(pixbuf), gdk_pixbuf_get_height(pixbuf),
-                                       gdk_pixbuf_get_has_alpha(pixbuf));
-    copyPixels(pixbuf, *out);
-    out->touch();
-  }
-  g_object_unref(pixbuf);
+  return fromPixbuf(decodePixbuf(bytes, check));
+}
+
+BitmapData::Fitted BitmapData::decodeToFit(std::span<const std::uint8_t> bytes, int fitWidth, int fitHeight) {
+  constexpr int largestDecoded = 4096;  // as decode's own limit by default
+  DecodeCheck check{largestDecoded, largestDecoded, fitWidth, fitHeight};
+  Fitted out{fromPixbuf(decodePixbuf(bytes, check)), check.width, check.height};
+  if (!out.pixels) return {};
+  // A picture that its own orientation turns a quarter is decoded upright.
+  bool turned = (out.pixels->width() > out.pixels->height()) != (out.ownWidth > out.ownHeight);
+  if (turned) std::swap(out.ownWidth, out.ownHeight);
   return out;
 }
 

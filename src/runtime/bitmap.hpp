@@ -22,10 +22,21 @@ class BitmapData {
   ~BitmapData();
   BitmapData(const BitmapData&) = delete;
   BitmapData& operator=(const BitmapData&) = delete;
+  // An opaque bitmap over pixels that the caller owns and keeps for as long as the bitmap lives (a
+  // window's own screen memory): rows of `stride` bytes in Cairo's ARGB32 layout. Null when Cairo cannot
+  // take that layout.
+  static std::unique_ptr<BitmapData> over(std::uint8_t* pixels, int width, int height, int stride);
 
   // From encoded bytes (PNG, JPEG, GIF); null when they are no picture or larger than the limits.
   static std::shared_ptr<BitmapData> decode(std::span<const std::uint8_t> bytes, int maxWidth = 4096,
                                             int maxHeight = 4096);
+  // The same, for a picture that never shows at more than fitWidth x fitHeight pixels: a larger one is
+  // decoded scaled down to fit, keeping its shape, so that no memory holds pixels that cannot be seen.
+  struct Fitted {
+    std::shared_ptr<BitmapData> pixels;
+    int ownWidth = 0, ownHeight = 0;  // the picture's own size
+  };
+  static Fitted decodeToFit(std::span<const std::uint8_t> bytes, int fitWidth, int fitHeight);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -53,6 +64,7 @@ class BitmapData {
   void* surface() const { return surface_; }
 
  private:
+  BitmapData(void* surface, int width, int height);
   int width_, height_, stride_;
   bool transparent_;
   void* surface_;

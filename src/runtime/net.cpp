@@ -129,7 +129,10 @@ void PictureLoader::close() {
 }
 
 void PictureLoader::decode(const std::vector<std::uint8_t>& bytes) {
-  picture = BitmapData::decode(bytes);
+  BitmapData::Fitted fitted = BitmapData::decodeToFit(bytes, fitWidth, fitHeight);
+  picture = fitted.pixels;
+  ownWidth = fitted.ownWidth;
+  ownHeight = fitted.ownHeight;
   if (!picture) {
     error = "could not decode the picture from " + (url.empty() ? std::string("bytes") : url) +
             " (not a picture, or too large)";

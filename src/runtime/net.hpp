@@ -59,6 +59,10 @@ class PictureLoader : public EventDispatcher {
   std::shared_ptr<BitmapData> picture;
   std::string error;
   std::string url;
+  // Set before a load for a picture that never shows at more pixels than this: a larger one is decoded
+  // scaled down to fit (0: decoded as it is). ownWidth and ownHeight give the picture's own size.
+  int fitWidth = 0, fitHeight = 0;
+  int ownWidth = 0, ownHeight = 0;
 
  private:
   void decode(const std::vector<std::uint8_t>& bytes);

@@ -68,15 +68,31 @@ TEST(WindowTest, ShowsArtAndAnswersARealClick) {
       for (auto deadline = Clock::now() + std::chrono::seconds(10); !done() && Clock::now() < deadline;)
         app.step();
     };
-    auto settled = Clock::now() + std::chrono::milliseconds(500);
-    until([&] { return Clock::now() > settled; });
-
+    auto settle = [&] {
+      auto settled = Clock::now() + std::chrono::milliseconds(500);
+      until([&] { return Clock::now() > settled; });
+    };
+    auto centreShowsTarget = [&] {
+      rt::Point centre = runtime.stage().screenMatrix().apply(rt::Point{360, 640});
+      auto pixel = screenPixel(x.display(), folder / "shot.png", static_cast<int>(centre.x),
+                               static_cast<int>(centre.y));
+      ASSERT_TRUE(pixel);
+      EXPECT_EQ(*pixel, 0xe0207au) << fmt::format("{:06x}", *pixel);
+      EXPECT_NE(screenPixel(x.display(), folder / "shot.png", 5, 5), 0xe0207au);
+    };
+    settle();
+    // On this screen the frames are composed in the window's own memory, which SDL makes anew when the
+    // window changes size: the game must show whole after that too.
+    EXPECT_TRUE(window->composesOnScreen());
+    centreShowsTarget();
+    int wideBefore = window->widthPx();
+    ASSERT_TRUE(x.xdotool(fmt::format("search --name 'Brisella window test' windowsize %1 {} {}",
+                                      wideBefore / 2, window->heightPx() / 2)));
+    until([&] { return window->widthPx() != wideBefore; });
+    EXPECT_EQ(window->widthPx(), wideBefore / 2);
+    settle();
+    centreShowsTarget();
     rt::Point centre = runtime.stage().screenMatrix().apply(rt::Point{360, 640});
-    auto pixel =
-        screenPixel(x.display(), folder / "shot.png", static_cast<int>(centre.x), static_cast<int>(centre.y));
-    ASSERT_TRUE(pixel);
-    EXPECT_EQ(*pixel, 0xe0207au) << fmt::format("{:06x}", *pixel);
-    EXPECT_NE(screenPixel(x.display(), folder / "shot.png", 5, 5), 0xe0207au);
 
     std::string click = fmt::format(
         "DISPLAY={} xdotool search --sync --name 'Brisella window test' "

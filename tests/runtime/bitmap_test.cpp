@@ -96,6 +96,30 @@ TEST(BitmapData, DecodesPicturesAndRefusesBrokenOrOversizedOnes) {
   EXPECT_FALSE(BitmapData::decode(Bytes(svg.begin(), svg.end())));  // not one of the picture formats
 }
 
+// A picture larger than the box is decoded scaled down into it, keeping its shape and colours; one that
+// fits, or is no picture, comes as decode gives it. Each tells the picture's own size.
+TEST(BitmapData, DecodesToFitABoxKeepingTheShapeAndTheOwnSize) {
+  BitmapData source(40, 20);
+  source.fillRect({0, 0, 40, 20}, 0xff3366cc);
+  Bytes bytes = png(source);
+  struct Case {
+    int fitWidth, fitHeight, width, height;
+  };
+  for (Case c : {Case{10, 100, 10, 5}, Case{100, 4, 8, 4}, Case{40, 20, 40, 20}, Case{0, 0, 40, 20}}) {
+    SCOPED_TRACE(testing::Message() << c.fitWidth << " x " << c.fitHeight);
+    BitmapData::Fitted fitted = BitmapData::decodeToFit(bytes, c.fitWidth, c.fitHeight);
+    ASSERT_TRUE(fitted.pixels);
+    EXPECT_EQ(fitted.pixels->width(), c.width);
+    EXPECT_EQ(fitted.pixels->height(), c.height);
+    EXPECT_EQ(fitted.ownWidth, 40);
+    EXPECT_EQ(fitted.ownHeight, 20);
+    EXPECT_EQ(hex(fitted.pixels->getPixel32(c.width / 2, c.height / 2)), "ff3366cc");
+  }
+  BitmapData::Fitted none = BitmapData::decodeToFit(Bytes(bytes.begin(), bytes.begin() + 20), 10, 10);
+  EXPECT_FALSE(none.pixels);
+  EXPECT_EQ(none.ownWidth, 0);
+}
+
 TEST(Bitmap, TakesThePointerOnlyOnPaintedPixels) {
   auto data = std::make_shared<BitmapData>(10, 10);
   data->fillRect({0, 0, 5, 10}, 0xff000000);

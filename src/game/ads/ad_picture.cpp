@@ -1,5 +1,8 @@
 #include "game/ads/ad_picture.hpp"
 
+#include <cmath>
+
+#include "game/ads/ad_manager.hpp"
 #include "runtime/bitmap.hpp"
 #include "runtime/net.hpp"
 
@@ -20,6 +23,9 @@ void AdPicture::load() {
   loader_->addEventListener(rt::events::ioError, rt::Listener(*this, [this](rt::Event&) { fail(); }));
   loader_->addEventListener(rt::events::progress,
                             rt::Listener(*this, [this](rt::Event& event) { dispatchEvent(*event.clone()); }));
+  AdScreen screen = adManager::screen();
+  loader_->fitWidth = static_cast<int>(std::ceil(screen.fullWidth));
+  loader_->fitHeight = static_cast<int>(std::ceil(screen.fullHeight));
   loader_->load(entry_.image);
 }
 
@@ -35,18 +41,22 @@ bool AdPicture::loading() const {
 }
 
 double AdPicture::pictureWidth() const {
-  return shown_ && shown_->bitmapData() ? shown_->bitmapData()->width() : 0;
+  return shown_ ? ownWidth_ : 0;
 }
 
 double AdPicture::pictureHeight() const {
-  return shown_ && shown_->bitmapData() ? shown_->bitmapData()->height() : 0;
+  return shown_ ? ownHeight_ : 0;
 }
 
 void AdPicture::arrive() {
   auto picture = loader_->picture;
+  ownWidth_ = loader_->ownWidth;
+  ownHeight_ = loader_->ownHeight;
   close();
   if (!picture) return fail();
   shown_ = rt::make<rt::Bitmap>(picture);
+  shown_->setScaleX(double(ownWidth_) / picture->width());
+  shown_->setScaleY(double(ownHeight_) / picture->height());
   addChild(shown_);
   dispatch(rt::events::complete);
 }

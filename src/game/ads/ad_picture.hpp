@@ -1,9 +1,10 @@
 #pragma once
 // AdPicture: one picture of an own ad, loaded from its address and shown at its pixel size, with the
-// outside address that a tap on it opens. It passes on its loader's "progress" (rt::ProgressEvent) as
-// the picture's bytes arrive, and sends "complete" when the picture has arrived and "ioError" when it
-// cannot be had (no reply, or bytes that are no picture). The own banner and the own
-// interstitial each hold the one they load or show.
+// outside address that a tap on it opens. An ad never shows larger than the screen, so a picture with
+// more pixels than the screen is decoded scaled down to the screen's size and shown enlarged to its own.
+// It passes on its loader's "progress" (rt::ProgressEvent) as the picture's bytes arrive, and sends
+// "complete" when the picture has arrived and "ioError" when it cannot be had (no reply, or bytes that
+// are no picture). The own banner and the own interstitial each hold the one they load or show.
 
 #include <memory>
 #include <string>
@@ -45,6 +46,7 @@ class AdPicture : public rt::Container {
   AdEntry entry_;
   std::shared_ptr<rt::PictureLoader> loader_;
   std::shared_ptr<rt::Bitmap> shown_;
+  int ownWidth_ = 0, ownHeight_ = 0;
 };
 
 }  // namespace brisella

@@ -1,11 +1,14 @@
 // Interstitial attempts: the interval, the loading screen, the own full-screen picture and the
 // networks' ads, and what a broken configuration or a silent network leaves behind.
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "ads_test.hpp"
 #include "game/ads/ad_picture.hpp"
 #include "game/ads/custom_ad_interstitial.hpp"
+#include "runtime/bitmap.hpp"
 
 namespace brisella {
 namespace {
@@ -170,6 +173,11 @@ TEST_P(InterstitialShapeTest, ThePictureFillsTheVisibleAreaCentredWithTheCloseBu
   EXPECT_NEAR(picture.height(), s.shownHeight, 0.01);
   EXPECT_NEAR(picture.x(), (720 - s.shownWidth) / 2, 0.01);
   EXPECT_NEAR(picture.y(), (1280 - s.shownHeight) / 2, 0.01);
+  // It holds no more pixels than the screen shows of it, and still tells its own size.
+  EXPECT_EQ(picture.pictureWidth(), s.pictureWidth);
+  auto* pixels = dynamic_cast<rt::Bitmap*>(picture.getChildAt(0));
+  ASSERT_TRUE(pixels && pixels->bitmapData());
+  EXPECT_LE(pixels->bitmapData()->width(), std::ceil(s.shownWidth * manager->screen().ratio));
   auto& closeBtn = *own().holder()->getChildByName("closeBtn");
   EXPECT_NEAR(closeBtn.x() + closeBtn.width() / 2, s.closeTopRight.x, 1);
   EXPECT_NEAR(closeBtn.y() - closeBtn.height() / 2, s.closeTopRight.y, 1);
@@ -187,6 +195,7 @@ TEST_P(InterstitialShapeTest, ThePictureFillsTheVisibleAreaCentredWithTheCloseBu
 
 INSTANTIATE_TEST_SUITE_P(Shapes, InterstitialShapeTest,
                          ::testing::Values(Shape{720, 1280, 1000, 1000, 720, 720, {715, 5}},
+                                           Shape{720, 1280, 1440, 2560, 720, 1280, {715, 5}},
                                            Shape{1080, 2400, 720, 1280, 720, 1280, {715, -155}},
                                            Shape{768, 1024, 720, 1280, 720, 1280, {835, 5}}));
 
