@@ -73,8 +73,8 @@ class SvgPiece {
   std::uint64_t id_;
   mutable std::recursive_mutex lock_;  // librsvg handles are not to be used from two threads at once
   mutable std::atomic<bool> parsed_ = false;
-  mutable std::atomic<int> shapes_ = 0;      // alive now
-  mutable std::atomic<bool> shown_ = false;  // a shape was made since the tree was read
+  mutable std::atomic<int> shapes_ = 0;                 // alive now
+  mutable std::atomic<bool> shown_ = false;             // a shape was made since the tree was read
   mutable std::atomic<std::uint64_t> usedAtFrame_ = 0;  // when the tree was read or a shape last showed
   mutable void* handle_ = nullptr;  // RsvgHandle* of the document as given, unless the framed one is read
   // A handle of the same document framed to its own painted area, so that librsvg's layers (opacity,

@@ -1,6 +1,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -105,6 +106,27 @@ TEST(SvgPiece, LetsGoOfItsTreeOnceNoShapeShowsItAndDrawsTheSameAfter) {
     EXPECT_EQ(alphaAt(*piece, 50 + 21, 50), 0);
     EXPECT_TRUE(piece->loaded());
   }
+}
+
+TEST(SvgPiece, LetsGoOfTheTreeOfAShapeKeptHiddenForAWhileButNotOfOneThatShows) {
+  auto piece = std::make_shared<SvgPiece>(svg("", kRedBox), "box.svg:1");
+  auto shape = rt::make<SvgShape>(piece);
+  piece->bounds();  // read for the shape, say by a hit test, and never shown
+  auto framesPass = [&](std::uint64_t frames, bool shown) {
+    for (std::uint64_t i = 0; i < frames; ++i) {
+      SvgPiece::frameDrawn();
+      if (shown) piece->noteShown();
+    }
+  };
+  framesPass(SvgPiece::keptFrames - 1, false);
+  EXPECT_FALSE(piece->letGoIfUnshown()) << "read lately";
+  framesPass(3 * SvgPiece::keptFrames, true);
+  EXPECT_FALSE(piece->letGoIfUnshown()) << "shown every frame";
+  framesPass(SvgPiece::keptFrames, false);
+  EXPECT_TRUE(piece->letGoIfUnshown());
+  EXPECT_FALSE(piece->loaded());
+  EXPECT_EQ(alphaAt(*piece, 50 - 19, 50 - 9), 255) << "read again to draw";
+  EXPECT_FALSE(piece->letGoIfUnshown()) << "read again just now";
 }
 
 TEST(SvgShape, MeasuresAndHitsThroughItsPiece) {
