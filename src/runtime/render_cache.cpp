@@ -139,8 +139,9 @@ void RasterCache::evictOverBudget() {
   while (bytes_ > budget_ && !lru_.empty() && lru_.back().frame != frame_) erase(std::prev(lru_.end()));
 }
 
-void RasterCache::shrinkTo(std::size_t bytes) {
-  while (bytes_ > bytes && !lru_.empty()) erase(std::prev(lru_.end()));
+void RasterCache::shrinkTo(std::size_t bytes, bool keepLastFrame) {
+  auto spared = [&](const Entry& e) { return keepLastFrame && e.frame + 1 >= frame_; };
+  while (bytes_ > bytes && !lru_.empty() && !spared(lru_.back())) erase(std::prev(lru_.end()));
 }
 
 void RasterCache::erase(std::list<Entry>::iterator it) {

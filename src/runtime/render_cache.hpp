@@ -98,8 +98,9 @@ class RasterCache {
   // Sets the budget and evicts down to it what this frame has not used.
   void setBudget(std::size_t bytes);
   std::size_t budget() const { return budget_; }
-  // Evicts least recently used rasters until at most `bytes` remain, used by this frame or not.
-  void shrinkTo(std::size_t bytes);
+  // Evicts least recently used rasters until at most `bytes` remain, used by this frame or not; with
+  // `keepLastFrame`, never what the last frame or this one used.
+  void shrinkTo(std::size_t bytes, bool keepLastFrame = false);
   std::size_t bytes() const { return bytes_; }
   std::size_t entries() const { return lru_.size(); }
 

@@ -462,7 +462,8 @@ bool Renderer::settling() const {
 }
 
 void Renderer::trim(bool all) {
-  impl_->cache.shrinkTo(all ? 0 : impl_->cache.budget() / 2);
+  // What the screen shows stays: it would only be rasterised again, all at once, in the next frame.
+  impl_->cache.shrinkTo(all ? 0 : impl_->cache.budget() / 2, !all);
   if (all) {
     impl_->shown.reset();  // it keeps the pictures and composed groups of the last frame alive
     impl_->pending.clear();

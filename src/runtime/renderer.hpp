@@ -48,7 +48,7 @@ class Renderer {
   // Whether a later frame would differ although the scene has not changed (a size came to rest and is
   // due to be rasterised afresh).
   bool settling() const;
-  // Drops cached bitmaps down to half the budget (all, with `all`).
+  // Drops cached bitmaps down to half the budget, but none that the last frame showed (all, with `all`).
   void trim(bool all = false);
   // A fixed budget in bytes, whatever the target's size.
   void setBudget(std::size_t bytes);

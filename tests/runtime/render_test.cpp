@@ -352,12 +352,21 @@ TEST_F(RenderTest, CacheKeepsWhatTheFrameShowsAndEvictsTheRestDownToItsBudget) {
   EXPECT_EQ(hex(at(50, 50)), hex(opaque(0xa00000)));
   EXPECT_EQ(renderer().stats().cacheEntries, 10u);
   std::uint64_t rasterised = renderer().stats().rasterised;
-  for (int i = 0; i < 9; ++i) boxes[i]->setVisible(false);
+  for (int i = 0; i < 8; ++i) boxes[i]->setVisible(false);
   frame();
   EXPECT_EQ(hex(at(50, 50)), hex(opaque(0xa00000)));
   EXPECT_EQ(renderer().stats().rasterised, rasterised);
   EXPECT_LE(renderer().stats().cacheBytes, kBudget);
   EXPECT_GT(renderer().stats().cacheEntries, 0u);
+  // A collection trims the cache to half its budget, but keeps the two that show, though they take more.
+  runtime.collectGarbage();
+  EXPECT_EQ(renderer().stats().cacheEntries, 2u);
+  EXPECT_GT(renderer().stats().cacheBytes, kBudget / 2);
+  for (SvgShape* shown : {boxes[8], boxes[9]}) shown->setX(1);
+  frame();
+  EXPECT_EQ(renderer().stats().rasterised, rasterised) << "shown again without being rasterised again";
+  boxes[8]->setVisible(false);
+  frame();
   runtime.collectGarbage();
   EXPECT_LE(renderer().stats().cacheBytes, kBudget / 2);
   renderer().trim(true);
