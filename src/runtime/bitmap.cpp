@@ -167,7 +167,6 @@ std::shared_ptr<BitmapData> BitmapData::decode(std::span<const std::uint8_t> byt
 }
 
 BitmapData::Fitted BitmapData::decodeToFit(std::span<const std::uint8_t> bytes, int fitWidth, int fitHeight) {
-  constexpr int largestDecoded = 4096;  // as decode's own limit by default
   DecodeCheck check{largestDecoded, largestDecoded, fitWidth, fitHeight};
   Fitted out{fromPixbuf(decodePixbuf(bytes, check)), check.width, check.height};
   if (!out.pixels) return {};

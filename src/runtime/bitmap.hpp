@@ -27,9 +27,11 @@ class BitmapData {
   // take that layout.
   static std::unique_ptr<BitmapData> over(std::uint8_t* pixels, int width, int height, int stride);
 
+  // Pictures of more pixels a side than this are not decoded, unless a caller allows them.
+  static constexpr int largestDecoded = 4096;
   // From encoded bytes (PNG, JPEG, GIF); null when they are no picture or larger than the limits.
-  static std::shared_ptr<BitmapData> decode(std::span<const std::uint8_t> bytes, int maxWidth = 4096,
-                                            int maxHeight = 4096);
+  static std::shared_ptr<BitmapData> decode(std::span<const std::uint8_t> bytes,
+                                            int maxWidth = largestDecoded, int maxHeight = largestDecoded);
   // The same, for a picture that never shows at more than fitWidth x fitHeight pixels: a larger one is
   // decoded scaled down to fit, keeping its shape, so that no memory holds pixels that cannot be seen.
   struct Fitted {
