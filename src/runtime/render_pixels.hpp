@@ -30,7 +30,7 @@ struct Pixels {
 Pixels pixelsOf(const Rect& local, double sx, double sy, int pad);
 // Whether the scale lies within the ratio at which a raster of the other stands in.
 bool nearScale(double sx, double sy, double otherX, double otherY);
-// A new raster of the drawing over those pixels, painted now or, for art without text, on the band
+// A new raster of the drawing over those pixels, painted now or, for a piece of the art, on the band
 // workers once the walk is done; counted as rasterised. Null when no surface can be made.
 RasterPtr rasterise(FrameContext& f, const Drawable& d, const DisplayObject& owner, double sx, double sy,
                     const Pixels& at);

@@ -12,8 +12,8 @@ namespace rt {
 namespace {
 
 // Tiles are squares of this many raster pixels on a grid from the drawing's top left pixel: large enough
-// that librsvg's walk through all of the drawing for each tile costs little beside painting it, small
-// enough that the tiles holding a screen's part of a drawing hold not much more than the screen.
+// that replaying the drawing's recording for each tile costs little beside painting it, small enough
+// that the tiles holding a screen's part of a drawing hold not much more than the screen.
 constexpr int kTilePixels = 512;
 // A drawing that moves has the tiles that it will show within this many frames, at its pace, made ahead
 // while the frame's raster budget lasts, so that a pan seldom waits for a tile.
