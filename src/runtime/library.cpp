@@ -28,7 +28,7 @@ constexpr int kDeepestNesting = 64;
 // Instances made inside the making of another (by its scripts) are read ahead with it.
 thread_local int createDepth = 0;
 // Drawings are read ahead on at most this many threads.
-constexpr unsigned kMostReaders = 4;
+constexpr unsigned kMostReaders = 7;
 
 class NestingGuard {
  public:

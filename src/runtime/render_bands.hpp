@@ -23,7 +23,9 @@ class BandWorkers {
   // The number of bands worth splitting a large area into: a few per thread, so that a thread whose
   // bands hold little takes over bands of the others.
   static constexpr int kBandsPerThread = 2;
-  int bands() const { return kBandsPerThread * (static_cast<int>(threads_.size()) + 1); }
+  int bands() const { return kBandsPerThread * threads(); }
+  // The threads that run jobs, the caller's included.
+  int threads() const { return static_cast<int>(threads_.size()) + 1; }
   // Runs job(0) ... job(n - 1), the caller taking its share, and returns when all are done. Jobs must
   // touch disjoint memory.
   void run(int n, const std::function<void(int)>& job);

@@ -1,10 +1,13 @@
 #pragma once
 // What drawing a leaf from one raster and drawing it from tiles share: rectangles of raster pixels,
-// rasterising a part of a drawing, and recording a raster as a drawing step. Used by render_raster.cpp
-// and render_tiles.cpp only.
+// painting and rasterising a part of a drawing, and recording a raster as a drawing step. Used by
+// render_raster.cpp, render_tiles.cpp and render_late.cpp only.
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include "runtime/render_raster.hpp"
 
@@ -26,6 +29,12 @@ struct Pixels {
   Pixels grown(int dx, int dy) const { return {x0 - dx, y0 - dy, x1 + dx, y1 + dy}; }
 };
 
+// Rows [from, to) of a raster.
+using Rows = std::optional<std::pair<int, int>>;
+// Paints into the raster in the drawing's own units (clearing it first, when asked), or only into the
+// rows when given.
+void paintPixels(Raster& r, const std::function<void(cairo_t*)>& paint, bool clearFirst = false,
+                 Rows rows = {});
 // The raster pixels that a rectangle of the drawing's units touches at scale (sx, sy), and `pad` more.
 Pixels pixelsOf(const Rect& local, double sx, double sy, int pad);
 // Whether the scale lies within the ratio at which a raster of the other stands in.

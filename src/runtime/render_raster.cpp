@@ -44,6 +44,23 @@ bool nearScale(double sx, double sy, double otherX, double otherY) {
   return withinRatio(sx / otherX) && withinRatio(sy / otherY);
 }
 
+void paintPixels(Raster& r, const std::function<void(cairo_t*)>& paint, bool clearFirst, Rows rows) {
+  cairo_t* cr = cairo_create(r.surface);
+  if (rows) {
+    cairo_rectangle(cr, 0, rows->first, r.width, rows->second - rows->first);
+    cairo_clip(cr);
+  }
+  if (clearFirst) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  }
+  cairo_translate(cr, -r.x0, -r.y0);
+  cairo_scale(cr, r.sx, r.sy);
+  paint(cr);
+  cairo_destroy(cr);
+}
+
 namespace {
 
 bool covers(const Raster& r, const Pixels& p) {
@@ -94,27 +111,6 @@ bool unfilteredInMotion(FrameContext& f, DisplayObject& owner, const Matrix& m) 
   if (!turning && !moving) return false;
   f.settling = true;
   return true;
-}
-
-using Rows = std::optional<std::pair<int, int>>;
-
-// Paints into the raster in the drawing's own units, or only into its rows [fromRow, toRow) when given.
-void paintPixels(Raster& r, const std::function<void(cairo_t*)>& paint, bool clearFirst = false,
-                 Rows rows = {}) {
-  cairo_t* cr = cairo_create(r.surface);
-  if (rows) {
-    cairo_rectangle(cr, 0, rows->first, r.width, rows->second - rows->first);
-    cairo_clip(cr);
-  }
-  if (clearFirst) {
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  }
-  cairo_translate(cr, -r.x0, -r.y0);
-  cairo_scale(cr, r.sx, r.sy);
-  paint(cr);
-  cairo_destroy(cr);
 }
 
 // Paints the drawing into the raster (a painting further from where it stopped), or only into the rows.
@@ -173,6 +169,25 @@ bool paintsAnywhere(const Drawable& d, const DisplayObject& owner) {
   return d.source.kind == RasterKind::Svg && dynamic_cast<const SvgShape*>(&owner) != nullptr;
 }
 
+// A whole raster of a drawing of the art at least this large is painted in bands of rows side by side,
+// each about this large, replaying recordings of the drawing as tiles do.
+constexpr double kBandedRasterPixels = 1 << 20;
+constexpr double kRasterBandPixels = 512 * 512;
+
+// Hands the raster to the band workers, as one job or as bands of rows.
+void paintLater(FrameContext& f, const Drawable& d, const RasterPtr& r) {
+  double area = double(r->width) * r->height;
+  if (d.recording || !f.recordings || area < kBandedRasterPixels) {
+    f.paintLater->push_back({r, d.paint, d.source.id, d.recording});
+    return;
+  }
+  auto recording = f.recordings->of(d.source, d.version, r->sx, r->sy, f.nowMs, d.paint);
+  int rows = std::max(1, static_cast<int>(kRasterBandPixels / r->width));
+  for (int from = 0; from < r->height; from += rows)
+    f.paintLater->push_back(
+        {r, d.paint, d.source.id, recording, std::pair{from, std::min(r->height, from + rows)}});
+}
+
 }  // namespace
 
 RasterPtr rasterise(FrameContext& f, const Drawable& d, const DisplayObject& owner, double sx, double sy,
@@ -182,7 +197,7 @@ RasterPtr rasterise(FrameContext& f, const Drawable& d, const DisplayObject& own
   if (f.paintLater && paintsAnywhere(d, owner)) {
     r->version = d.version;
     r->stamp = Raster::nextStamp();
-    f.paintLater->push_back({r, d.paint, d.source.id});
+    paintLater(f, d, r);
     ++f.stats.rasterised;
     return r;
   }
@@ -398,53 +413,6 @@ bool drawLayerStandIn(FrameContext& f, SourceKey layer, std::uint64_t version, c
 
 bool sizeRests(FrameContext& f, DisplayObject& owner, double sx, double sy) {
   return f.exact || resting(owner, sx, sy, f.nowMs);
-}
-
-void paintSideBySide(BandWorkers& workers, std::vector<LatePaint>& late) {
-  // Rasters of one drawing (its tiles) are painted one after another by one thread, for a drawing is
-  // painted on one thread at a time: the others take other drawings meanwhile.
-  struct Batch {
-    std::vector<LatePaint*> paints;
-    double pixels = 0;
-  };
-  std::vector<Batch> batches;
-  std::unordered_map<std::uint64_t, std::size_t> batchOf;
-  for (LatePaint& p : late) {
-    if (p.painted) continue;
-    auto [it, added] = batchOf.try_emplace(p.drawing, batches.size());
-    if (added) batches.emplace_back();
-    Batch& b = batches[it->second];
-    b.paints.push_back(&p);
-    b.pixels += double(p.raster->width) * p.raster->height;
-  }
-  std::sort(batches.begin(), batches.end(),
-            [](const Batch& a, const Batch& b) { return a.pixels > b.pixels; });
-  workers.run(static_cast<int>(batches.size()), [&](int i) {
-    for (LatePaint* p : batches[static_cast<std::size_t>(i)].paints) {
-      paintPixels(*p->raster, p->paint);
-      p->raster->findOpaqueArea();
-      p->painted = true;
-    }
-  });
-}
-
-void noteOpaqueAreas(Steps& steps, const std::vector<LatePaint>& late) {
-  if (late.empty()) return;
-  for (DrawStep& step : steps) {
-    if (step.group) {
-      noteOpaqueAreas(step.group->content, late);
-      if (step.group->mask) noteOpaqueAreas(*step.group->mask, late);
-      continue;
-    }
-    // As emit() has it: a raster landing pixel for pixel, unflipped, copies its opaque pixels.
-    const Matrix& m = step.toDevice;
-    if (m.a != 1 || m.d != 1 || m.b != 0 || m.c != 0) continue;
-    for (const LatePaint& p : late) {
-      const Raster& r = *p.raster;
-      if (step.keep.get() != &r || !r.hasOpaqueArea()) continue;
-      step.opaque = Rect{r.ox0 + m.tx, r.oy0 + m.ty, double(r.ox1 - r.ox0), double(r.oy1 - r.oy0)};
-    }
-  }
 }
 
 }  // namespace rt

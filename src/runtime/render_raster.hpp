@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "runtime/bitmap.hpp"
@@ -22,6 +23,7 @@
 namespace rt {
 
 class BandWorkers;
+class TileRecording;
 class TileRecordings;
 
 // A raster being painted a band of rows a frame, for a large drawing whose size came to rest while a
@@ -59,7 +61,10 @@ using LayerLeavesMap = std::unordered_map<std::uint64_t, LayerLeaves>;
 struct LatePaint {
   RasterPtr raster;
   std::function<void(cairo_t*)> paint;
-  std::uint64_t drawing = 0;  // the id of what it paints: one drawing's rasters are painted in turn
+  std::uint64_t drawing = 0;                 // the id of what it paints
+  std::shared_ptr<TileRecording> recording;  // what a tile replays, rather than `paint`
+  // A band of the raster's rows, painted beside its other bands (none: all of it).
+  std::optional<std::pair<int, int>> rows = std::nullopt;
   bool painted = false;
 };
 
@@ -108,6 +113,7 @@ struct Drawable {
   Rect bounds;
   std::function<void(cairo_t*)> paint;
   const Graphics* graphics = nullptr;  // painted further in place when records were only appended
+  std::shared_ptr<TileRecording> recording = nullptr;  // of the whole drawing, which a tile replays
 };
 
 void drawCached(FrameContext& f, const Drawable& d, DisplayObject& owner, const Matrix& m, double alpha);
@@ -123,10 +129,5 @@ bool turns(FrameContext& f, DisplayObject& owner, const Matrix& m);
 bool drawLayerStandIn(FrameContext& f, SourceKey layer, std::uint64_t version, const Matrix& m, double alpha);
 // Whether the object's shown size has rested long enough to be rasterised afresh; notes a new size.
 bool sizeRests(FrameContext& f, DisplayObject& owner, double sx, double sy);
-// Paints the rasters that waited, side by side, the largest first.
-void paintSideBySide(BandWorkers& workers, std::vector<LatePaint>& late);
-// Gives the steps that show those rasters the opaque areas found as they were painted, as if they
-// had been painted as they were met.
-void noteOpaqueAreas(Steps& steps, const std::vector<LatePaint>& late);
 
 }  // namespace rt

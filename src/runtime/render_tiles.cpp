@@ -1,6 +1,7 @@
 #include "runtime/render_tiles.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -19,6 +20,11 @@ constexpr int kTilePixels = 512;
 // while the frame's raster budget lasts, so that a pan seldom waits for a tile.
 constexpr double kLeadFrames = 8;
 
+// A tile first made where the drawing rests holds only what is seen of it and this many pixels more:
+// the tiles along a screen's edges would otherwise paint nearly as much again that no one sees. A tile
+// found too small later is made whole.
+constexpr int kFirstTileMargin = 32;
+
 // A recording unused for this long is let go of.
 constexpr double kRecordingKeptMs = 2000;
 
@@ -31,22 +37,16 @@ cairo_surface_t* record(const std::function<void(cairo_t*)>& paint, double sx, d
   return recording;
 }
 
-// The drawing as its tiles at this scale paint it: from its recording, made by the first of them.
-// Tiles of one drawing are painted one after another, never at once, so the recording needs no lock.
+double msSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The drawing as its tiles at this scale paint it: from a recording of it.
 Drawable replaying(FrameContext& f, const Drawable& d, double sx, double sy) {
   if (!f.recordings) return d;
   Drawable tile = d;
-  tile.paint = [recording = f.recordings->of(d.source, d.version, sx, sy, f.nowMs), paint = d.paint, sx,
-                sy](cairo_t* cr) {
-    if (!recording->surface) recording->surface = record(paint, sx, sy);
-    // The context is set to the drawing's units; the recording holds the scale already, and only the
-    // tile's place is left to apply, in whole pixels.
-    cairo_matrix_t units;
-    cairo_get_matrix(cr, &units);
-    cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, recording->surface, units.x0, units.y0);
-    cairo_paint(cr);
-  };
+  tile.recording = f.recordings->of(d.source, d.version, sx, sy, f.nowMs, d.paint);
+  tile.paint = [recording = tile.recording](cairo_t* cr) { recording->paint(cr); };
   return tile;
 }
 
@@ -71,34 +71,40 @@ struct Grid {
 struct Tile {
   int column = 0, row = 0;
   RasterPtr raster;  // null while it is missing
+  Pixels part;       // what it is to hold: all of it, or what is seen of it with a margin
 };
 
-// The tiles of the grid that hold any of the pixels, with those that the cache has (marked used).
-std::vector<Tile> tilesOver(FrameContext& f, const Grid& g, const Pixels& p) {
+// The tiles of the grid that hold any of the pixels, with those that the cache has (marked used). A
+// missing tile is to hold what is seen of it (with `partly`), else all of it; one cached that holds
+// less than what is seen now is made again whole.
+std::vector<Tile> tilesOver(FrameContext& f, const Grid& g, const Pixels& p, bool partly = false) {
   std::vector<Tile> tiles;
   Pixels in = p.meet(g.whole);
   if (in.empty()) return tiles;
   for (int row = g.row(in.y0); row <= g.row(in.y1 - 1); ++row) {
     for (int column = g.column(in.x0); column <= g.column(in.x1 - 1); ++column) {
+      Pixels all = g.pixels(column, row), seen = all.meet(in);
       RasterPtr r = f.cache.find(g.key(column, row), g.sx, g.sy);
-      if (r && r->version != g.d.version) r = nullptr;
-      tiles.push_back({column, row, std::move(r)});
+      bool fallsShort = r && !r->covers(seen.x0, seen.y0, seen.x1, seen.y1);
+      if (r && (r->version != g.d.version || fallsShort)) r = nullptr;
+      Pixels part = partly && !fallsShort ? all.meet(in.grown(kFirstTileMargin, kFirstTileMargin)) : all;
+      tiles.push_back({column, row, std::move(r), part});
     }
   }
   return tiles;
 }
 
-double missingArea(const Grid& g, const std::vector<Tile>& tiles) {
+double missingArea(const std::vector<Tile>& tiles) {
   double area = 0;
   for (const Tile& t : tiles) {
-    if (!t.raster) area += g.pixels(t.column, t.row).area();
+    if (!t.raster) area += t.part.area();
   }
   return area;
 }
 
 // Rasterises the tile and caches it, out of the frame's raster budget; false when no surface can be made.
 bool make(FrameContext& f, const Grid& g, const DisplayObject& owner, Tile& t) {
-  Pixels at = g.pixels(t.column, t.row);
+  const Pixels& at = t.part;
   t.raster = rasterise(f, g.d, owner, g.sx, g.sy, at);
   if (!t.raster) return false;
   f.rasterBudget -= at.area();
@@ -139,8 +145,77 @@ void makeAhead(FrameContext& f, const Grid& g, DisplayObject& owner, const Matri
 
 }  // namespace
 
+TileRecording::TileRecording(std::function<void(cairo_t*)> paint, double sx, double sy)
+    : paint_(std::move(paint)), sx_(sx), sy_(sy) {}
+
 TileRecording::~TileRecording() {
-  if (surface) cairo_surface_destroy(surface);
+  for (cairo_surface_t* surface : free_) cairo_surface_destroy(surface);
+}
+
+cairo_surface_t* TileRecording::tryTake() {
+  std::lock_guard lock(mutex_);
+  if (free_.empty()) return nullptr;
+  cairo_surface_t* recording = free_.back();
+  free_.pop_back();
+  return recording;
+}
+
+bool TileRecording::startMaking(int tilesLeft, bool onlyFirst) {
+  std::lock_guard lock(mutex_);
+  // Walks of one drawing wait for each other: another is begun once the last one is done, while more
+  // tiles wait than there are recordings.
+  bool pays = made_ == 0 || (!onlyFirst && walking_ == 0 && tilesLeft > made_);
+  if (pays) {
+    ++made_;
+    ++walking_;
+  }
+  return pays;
+}
+
+void TileRecording::make() {
+  auto start = std::chrono::steady_clock::now();
+  cairo_surface_t* recording = record(paint_, sx_, sy_);  // the drawing serialises its own walks
+  double ms = msSince(start);
+  std::lock_guard lock(mutex_);
+  free_.push_back(recording);
+  --walking_;
+  ++walks_;
+  walkMs_ += ms;
+}
+
+void TileRecording::replay(cairo_t* cr, cairo_surface_t* recording) {
+  auto start = std::chrono::steady_clock::now();
+  // The context is set to the drawing's units; the recording holds the scale already, and only the
+  // tile's place is left to apply, in whole pixels.
+  cairo_matrix_t units;
+  cairo_get_matrix(cr, &units);
+  cairo_identity_matrix(cr);
+  cairo_set_source_surface(cr, recording, units.x0, units.y0);
+  cairo_paint(cr);
+  double ms = msSince(start);
+  std::lock_guard lock(mutex_);
+  ++tiles_;
+  tileMs_ += ms;
+}
+
+void TileRecording::giveBack(cairo_surface_t* recording) {
+  std::lock_guard lock(mutex_);
+  free_.push_back(recording);
+}
+
+void TileRecording::paint(cairo_t* cr) {
+  cairo_surface_t* recording = tryTake();
+  if (!recording) {
+    {
+      std::lock_guard lock(mutex_);
+      ++made_;
+      ++walking_;
+    }
+    make();
+    recording = tryTake();
+  }
+  replay(cr, recording);
+  giveBack(recording);
 }
 
 std::size_t TileRecordings::KeyHash::operator()(const Key& k) const {
@@ -149,10 +224,13 @@ std::size_t TileRecordings::KeyHash::operator()(const Key& k) const {
 }
 
 std::shared_ptr<TileRecording> TileRecordings::of(SourceKey drawing, std::uint64_t version, double sx,
-                                                  double sy, double nowMs) {
+                                                  double sy, double nowMs,
+                                                  const std::function<void(cairo_t*)>& paint) {
   Held& held = held_[{drawing.id, std::llround(sx * RasterCache::scaleSteps),
                       std::llround(sy * RasterCache::scaleSteps)}];
-  if (!held.recording || held.version != version) held = {version, nowMs, std::make_shared<TileRecording>()};
+  if (!held.recording || held.version != version)
+    held = {version, nowMs, std::make_shared<TileRecording>(paint, sx, sy)};
+  held.recording->setPaint(paint);
   held.usedAtMs = nowMs;
   return held.recording;
 }
@@ -172,8 +250,12 @@ void drawTiled(FrameContext& f, const Drawable& d, DisplayObject& owner, const M
   Pixels seen = g.whole.meet(pixelsOf(seenLocal, sx, sy, kEdgePixels));
   if (seen.empty()) return;
   bool rests = sizeRests(f, owner, sx, sy);
-  std::vector<Tile> tiles = tilesOver(f, g, seen);
-  if (double missing = missingArea(g, tiles); missing > 0) {
+  // A drawing at rest where it showed before has its missing tiles made only where it is seen.
+  RenderState& st = owner.renderState(true);
+  bool stays =
+      st.tiledPlace && *st.tiledPlace == Point{m.tx, m.ty} && st.tiledScaleX == sx && st.tiledScaleY == sy;
+  std::vector<Tile> tiles = tilesOver(f, g, seen, stays || !st.tiledPlace);
+  if (double missing = missingArea(tiles); missing > 0) {
     // As a drawing rasterised whole: a size that changes shows a raster of a near size, and so does one
     // that came to rest once the frame has spent its budget; a large part coming to rest is made over
     // several frames meanwhile.
@@ -191,7 +273,6 @@ void drawTiled(FrameContext& f, const Drawable& d, DisplayObject& owner, const M
     if (f.uses) f.uses->push_back({g.key(t.column, t.row), sx, sy});
     emitRaster(f, t.raster, m, alpha, true);
   }
-  RenderState& st = owner.renderState(true);
   st.tiledScaleX = sx, st.tiledScaleY = sy;
 }
 

@@ -7,22 +7,57 @@
 // before. Used by the drawing of leaves only.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/render_raster.hpp"
 
 namespace rt {
 
 // A drawing at one scale recorded as Cairo's drawing commands, made when its first tile is painted.
-// Each tile replays it, and Cairo leaves out the commands that lie outside the tile: librsvg walks the
-// drawing once, not once for every tile (which cost several milliseconds a tile).
-struct TileRecording {
-  TileRecording() = default;
+// Each tile replays a recording, and Cairo leaves out the commands that lie outside the tile: librsvg
+// walks the drawing once, not once for every tile (which cost several milliseconds a tile).
+//
+// A recording is replayed by one thread at a time: Cairo keeps its index of the commands in view on
+// the recording itself, and the groups that the drawing composes apart are recordings within it. So
+// threads painting tiles of one drawing side by side each take a recording of their own, and another
+// is made (librsvg walking the drawing again, one walk at a time) only while that pays: while the tiles
+// left, shared among one more recording, take longer than the walks it waits for.
+class TileRecording {
+ public:
+  TileRecording(std::function<void(cairo_t*)> paint, double sx, double sy);
   ~TileRecording();
   TileRecording(const TileRecording&) = delete;
   TileRecording& operator=(const TileRecording&) = delete;
-  cairo_surface_t* surface = nullptr;  // a recording surface, once made
+
+  // A free recording, taken until it is given back; null when every one made is in use, or none is
+  // made yet.
+  cairo_surface_t* tryTake();
+  // Whether one more recording would pay now, while `tilesLeft` tiles still wait for one (with
+  // `onlyFirst`, only while none is made); if so it counts as being made, and the caller makes it.
+  bool startMaking(int tilesLeft, bool onlyFirst);
+  // Makes a recording, free for the taking: librsvg walks the drawing, one walk of it at a time.
+  void make();
+  // Replays a taken recording into the context, which is set to the drawing's units.
+  void replay(cairo_t* cr, cairo_surface_t* recording);
+  void giveBack(cairo_surface_t* recording);
+  // Paints with a free recording, or with one made for it: for a tile painted alone.
+  void paint(cairo_t* cr);
+  // The drawing as it paints, brought up to date for every frame that shows it.
+  void setPaint(std::function<void(cairo_t*)> paint) { paint_ = std::move(paint); }
+
+ private:
+  std::function<void(cairo_t*)> paint_;
+  double sx_, sy_;
+  std::mutex mutex_;
+  std::vector<cairo_surface_t*> free_;
+  int made_ = 0, walking_ = 0;
+  // What the walks and the tiles took so far, for telling whether another recording pays.
+  int walks_ = 0, tiles_ = 0;
+  double walkMs_ = 0, tileMs_ = 0;
 };
 
 // The recordings of the drawings whose tiles are being made, kept for a while after their last use
@@ -31,7 +66,7 @@ class TileRecordings {
  public:
   // The recording of the drawing at this scale, made afresh for another version; marks it used now.
   std::shared_ptr<TileRecording> of(SourceKey drawing, std::uint64_t version, double sx, double sy,
-                                    double nowMs);
+                                    double nowMs, const std::function<void(cairo_t*)>& paint);
   // Lets go of the recordings that were not used lately.
   void frameDone(double nowMs);
   void clear() { held_.clear(); }

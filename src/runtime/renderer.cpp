@@ -9,6 +9,7 @@
 #include "runtime/clip.hpp"
 #include "runtime/render_bands.hpp"
 #include "runtime/render_glow.hpp"
+#include "runtime/render_late.hpp"
 #include "runtime/render_layer.hpp"
 #include "runtime/render_raster.hpp"
 #include "runtime/render_steps.hpp"

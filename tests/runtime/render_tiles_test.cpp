@@ -2,8 +2,6 @@
 // rasterised whole, a pan rasterises only the tiles that come into view, and no tile is made that was
 // never seen.
 
-#include <cairo.h>
-
 #include <cmath>
 #include <tuple>
 
@@ -107,18 +105,21 @@ TEST_F(TiledRenderTest, APanRasterisesOnlyTheTilesThatComeIntoView) {
   auto& strip = add(stripSvg());
   frame();
   // The screen's 600 pixels of the strip lie in its first two columns of tiles (one row: the strip is
-  // 502 pixels high with its edges): nothing to either side of them is made.
+  // 502 pixels high with its edges): nothing to either side of them is made, and the second column
+  // holds only what is seen of it and a small margin, not its 512 pixels.
   EXPECT_EQ(renderer().stats().rasterised, 2u);
   EXPECT_EQ(renderer().stats().cacheEntries, 2u);
+  EXPECT_LT(renderer().stats().cacheBytes, std::size_t{4 * 502 * (512 + 200)});
   expectShowsWhole(strip, "at first");
-  // Panned by a tile's width at once, the screen shows columns 1 and 2: only column 2 is new.
+  // Panned by a tile's width at once, the screen shows columns 1 and 2: column 2 is new, and column 1,
+  // which held a part, is made whole.
   strip.setX(-512);
   advance(1000);
   frame();
-  EXPECT_EQ(renderer().stats().rasterised, 3u);
+  EXPECT_EQ(renderer().stats().rasterised, 4u);
   expectShowsWhole(strip, "panned by a tile");
   // Panned on in small steps, as a finger drags: every tile that comes into view is made once (or a frame
-  // or two ahead of it), and the strip shows whole all along.
+  // or two ahead of it), whole, and the strip shows whole all along.
   for (int i = 1; i <= 24; ++i) {
     strip.setX(-512 - 60.0 * i);
     advance(40);
@@ -127,8 +128,8 @@ TEST_F(TiledRenderTest, APanRasterisesOnlyTheTilesThatComeIntoView) {
   }
   // The screen now reaches x = 2552 of the strip: columns up to 4 (from 2047) were needed, and a tile
   // made ahead is column 5 at the most.
-  EXPECT_GE(renderer().stats().rasterised, 5u);
-  EXPECT_LE(renderer().stats().rasterised, 6u);
+  EXPECT_GE(renderer().stats().rasterised, 6u);
+  EXPECT_LE(renderer().stats().rasterised, 7u);
 }
 
 TEST_F(TiledRenderTest, AZoomShowsNoGapWhileTilesOfANearSizeStandIn) {
@@ -153,6 +154,62 @@ TEST_F(TiledRenderTest, AZoomShowsNoGapWhileTilesOfANearSizeStandIn) {
   advance(1000);
   while (frame() && renderer().settling()) advance(200);
   expectShowsWhole(backdrop, "at rest");
+}
+
+// Threads paint the tiles of one drawing, and the bands of rows of one large raster, side by side from
+// recordings of their own, and get the pixels that one thread painting each drawing alone gets, which are
+// librsvg's own: across tile and band edges, and through a translucent group (a recording within the
+// recording).
+TEST_F(TiledRenderTest, TilesAndBandsPaintedSideBySideMatchOneThreadsPainting) {
+  struct Scene {
+    std::shared_ptr<Container> root = rt::make<Container>();
+    std::shared_ptr<SvgShape> backdrop, strip;
+  };
+  auto scene = [] {
+    Scene s;
+    s.backdrop = rt::make<SvgShape>(
+        drawing::piece(backdropSvg() + "<g opacity='0.7'><circle cx='700' cy='760' r='260' fill='#ffffff'/>"
+                                       "<rect x='520' y='20' width='90' height='1300' fill='#aa2277'/></g>"));
+    s.backdrop->setPosition(-120, -90);
+    // On a target of 1200 by 1200 pixels the strip is one raster (of more than a million pixels, so
+    // painted in bands), and the backdrop shows from tiles.
+    s.strip = rt::make<SvgShape>(drawing::piece(stripSvg()));
+    s.strip->setPosition(-200, 300);
+    s.root->addChild(s.backdrop);
+    s.root->addChild(s.strip);
+    return s;
+  };
+  Scene a = scene(), b = scene();
+  Renderer alone, sideBySide;
+  alone.setHelpers(0);
+  sideBySide.setHelpers(7);
+  constexpr int kTarget = 1200;
+  BitmapData one(kTarget, kTarget, false), many(kTarget, kTarget, false);
+  auto drawBoth = [&] {
+    alone.draw(*a.root, one, {}, true);
+    sideBySide.draw(*b.root, many, {}, true);
+    BitmapData whole(kTarget, kTarget, false, 0xff000000);
+    cairo_t* cr = cairo_create(static_cast<cairo_surface_t*>(whole.surface()));
+    for (const auto& shape : {b.backdrop, b.strip}) {
+      cairo_save(cr);
+      cairo_translate(cr, shape->x(), shape->y());
+      shape->piece().draw(cr);
+      cairo_restore(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(static_cast<cairo_surface_t*>(whole.surface()));
+    EXPECT_LE(drawing::differingPixels(many, whole, 1), 4 * kFewEdgePixels);  // four screens' pixels
+    return drawing::differingPixels(one, many);
+  };
+  EXPECT_EQ(drawBoth(), 0);
+  std::uint64_t first = sideBySide.stats().rasterised;
+  EXPECT_GE(first, 5u);  // tiles of the backdrop, and the strip
+  // Moved, from the recordings kept and the tiles that come into view.
+  a.backdrop->setPosition(-300, -250);
+  b.backdrop->setPosition(-300, -250);
+  advance(1000);
+  EXPECT_EQ(drawBoth(), 0);
+  EXPECT_GT(sideBySide.stats().rasterised, first);
 }
 
 }  // namespace
