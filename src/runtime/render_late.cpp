@@ -121,10 +121,8 @@ class SideBySide {
     } else {
       paintPixels(*p.raster, p.paint);
     }
-    if (whole) {
-      cairo_surface_mark_dirty(p.raster->surface);
-      p.raster->findOpaqueArea();
-    }
+    if (whole) cairo_surface_mark_dirty(p.raster->surface);
+    if (whole && p.completes) p.raster->findOpaqueArea();
     p.painted = true;
     if (!p.recording) {
       std::lock_guard lock(mutex_);

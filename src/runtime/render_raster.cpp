@@ -125,41 +125,6 @@ void paintInto(Raster& r, const Drawable& d, bool clearFirst, Rows rows = {}) {
   r.stamp = Raster::nextStamp();
 }
 
-// The least rows a raster in progress gets a frame, so that it always moves on.
-constexpr int kLeastRows = 16;
-
-// Paints the next rows of a large drawing that came to rest, as many as the frame's budget allows; the
-// finished raster, once its last rows are in.
-RasterPtr paintInBands(FrameContext& f, const Drawable& d, double sx, double sy, const Pixels& at) {
-  PendingRaster* it =
-      pendingRaster(*f.pending, d.source, d.version, at.x0, at.y0, at.x1 - at.x0, at.y1 - at.y0, sx, sy);
-  if (!it) return nullptr;
-  Raster& r = *it->raster;
-  int rows = std::max(kLeastRows, static_cast<int>(f.rasterBudget / r.width));
-  int to = std::min(r.height, it->rowsPainted + rows);
-  paintInto(r, d, false, std::pair{it->rowsPainted, to});
-  f.rasterBudget -= double(to - it->rowsPainted) * r.width;
-  it->rowsPainted = to;
-  if (to < r.height) return nullptr;
-  RasterPtr done = std::move(it->raster);
-  std::erase_if(*f.pending, [](const PendingRaster& p) { return !p.raster; });
-  done->findOpaqueArea();
-  ++f.stats.rasterised;
-  return done;
-}
-
-// Which pixels a new raster holds: all of the drawing when that is not too large, else what is seen
-// and a margin. Paintings get room to grow.
-Pixels allocation(const FrameContext& f, const Drawable& d, const Pixels& whole, const Pixels& seen) {
-  Pixels want = whole;
-  if (d.graphics) {
-    want = whole.grown(static_cast<int>((whole.x1 - whole.x0) * kGrowthShare) + kGrowthPixels,
-                       static_cast<int>((whole.y1 - whole.y0) * kGrowthShare) + kGrowthPixels);
-  }
-  if (want.area() <= f.maxWholePixels) return want;
-  return want.meet(seen.grown(kSeenMargin, kSeenMargin));
-}
-
 // Whether the drawing may be painted on a worker: a piece of art, text or not. Its paint touches only the
 // piece, which serialises its own calls; librsvg sets text through Pango's default font map, which Pango
 // keeps one of per thread, over the process's one font configuration, so a worker finds the same fonts
@@ -174,6 +139,17 @@ bool paintsAnywhere(const Drawable& d, const DisplayObject& owner) {
 constexpr double kBandedRasterPixels = 1 << 20;
 constexpr double kRasterBandPixels = 512 * 512;
 
+// Hands the rows [from, to) of the raster to the band workers, in bands replaying recordings of the
+// drawing; `completes` when they are its last.
+void paintLaterInBands(FrameContext& f, const Drawable& d, const RasterPtr& r, int from, int to,
+                       bool completes) {
+  auto recording = f.recordings->of(d.source, d.version, r->sx, r->sy, f.nowMs, d.paint);
+  int rows = std::max(1, static_cast<int>(kRasterBandPixels / r->width));
+  for (int band = from; band < to; band += rows)
+    f.paintLater->push_back(
+        {r, d.paint, d.source.id, recording, std::pair{band, std::min(to, band + rows)}, completes});
+}
+
 // Hands the raster to the band workers, as one job or as bands of rows.
 void paintLater(FrameContext& f, const Drawable& d, const RasterPtr& r) {
   double area = double(r->width) * r->height;
@@ -181,11 +157,51 @@ void paintLater(FrameContext& f, const Drawable& d, const RasterPtr& r) {
     f.paintLater->push_back({r, d.paint, d.source.id, d.recording});
     return;
   }
-  auto recording = f.recordings->of(d.source, d.version, r->sx, r->sy, f.nowMs, d.paint);
-  int rows = std::max(1, static_cast<int>(kRasterBandPixels / r->width));
-  for (int from = 0; from < r->height; from += rows)
-    f.paintLater->push_back(
-        {r, d.paint, d.source.id, recording, std::pair{from, std::min(r->height, from + rows)}});
+  paintLaterInBands(f, d, r, 0, r->height, true);
+}
+
+// The least rows a raster in progress gets a frame, so that it always moves on.
+constexpr int kLeastRows = 16;
+
+// Paints the next rows of a large drawing that came to rest, as many as the frame's budget allows (on the
+// band workers, once the walk is done, for a drawing of the art); the finished raster, once its last
+// rows are in.
+RasterPtr paintInBands(FrameContext& f, const Drawable& d, const DisplayObject& owner, double sx, double sy,
+                       const Pixels& at) {
+  PendingRaster* it =
+      pendingRaster(*f.pending, d.source, d.version, at.x0, at.y0, at.x1 - at.x0, at.y1 - at.y0, sx, sy);
+  if (!it) return nullptr;
+  Raster& r = *it->raster;
+  int rows = std::max(kLeastRows, static_cast<int>(f.rasterBudget / r.width));
+  int from = it->rowsPainted, to = std::min(r.height, from + rows);
+  bool completes = to == r.height;
+  if (f.paintLater && f.recordings && paintsAnywhere(d, owner)) {
+    r.version = d.version;
+    r.stamp = Raster::nextStamp();
+    paintLaterInBands(f, d, it->raster, from, to, completes);
+  } else {
+    paintInto(r, d, false, std::pair{from, to});
+    if (completes) r.findOpaqueArea();
+  }
+  f.rasterBudget -= double(to - from) * r.width;
+  it->rowsPainted = to;
+  if (!completes) return nullptr;
+  RasterPtr done = std::move(it->raster);
+  std::erase_if(*f.pending, [](const PendingRaster& p) { return !p.raster; });
+  ++f.stats.rasterised;
+  return done;
+}
+
+// Which pixels a new raster holds: all of the drawing when that is not too large, else what is seen
+// and a margin. Paintings get room to grow.
+Pixels allocation(const FrameContext& f, const Drawable& d, const Pixels& whole, const Pixels& seen) {
+  Pixels want = whole;
+  if (d.graphics) {
+    want = whole.grown(static_cast<int>((whole.x1 - whole.x0) * kGrowthShare) + kGrowthPixels,
+                       static_cast<int>((whole.y1 - whole.y0) * kGrowthShare) + kGrowthPixels);
+  }
+  if (want.area() <= f.maxWholePixels) return want;
+  return want.meet(seen.grown(kSeenMargin, kSeenMargin));
 }
 
 }  // namespace
@@ -341,7 +357,7 @@ void drawCached(FrameContext& f, const Drawable& d, DisplayObject& owner, const 
   // so that no one frame stalls on it.
   if (!r && rests && f.pending && !d.graphics && f.rasterBudget > 0 && at.area() > f.rasterBudget) {
     if (RasterPtr near = standIn(f, d.source, d.version, sx, sy, seenLocal)) {
-      r = paintInBands(f, d, sx, sy, at);
+      r = paintInBands(f, d, owner, sx, sy, at);
       if (!r) {
         f.settling = true;
         ++f.stats.scaled;

@@ -65,6 +65,7 @@ struct LatePaint {
   std::shared_ptr<TileRecording> recording;  // what a tile replays, rather than `paint`
   // A band of the raster's rows, painted beside its other bands (none: all of it).
   std::optional<std::pair<int, int>> rows = std::nullopt;
+  bool completes = true;  // the raster is whole once this and the other jobs of its frame are done
   bool painted = false;
 };
 
