@@ -141,6 +141,24 @@ std::optional<std::string> framedDocument(const std::string& document, const Rec
   return framed;
 }
 
+// Whether librsvg may compose a part of the document apart, as a layer (a group's opacity, a filter, a
+// mask or a clip, however set): a layer is cut off at the page, which a framed document has to cover.
+// Anything else draws wherever it lies, so such a document draws from the tree that measured it.
+bool mayComposeLayers(std::string_view document) {
+  for (std::string_view word : {"filter", "mask", "clip-path", "mix-blend-mode", "isolation"}) {
+    if (document.find(word) != std::string_view::npos) return true;
+  }
+  constexpr std::string_view opacity = "opacity";
+  for (std::size_t at = document.find(opacity); at != std::string_view::npos;
+       at = document.find(opacity, at + opacity.size())) {
+    std::string_view before = document.substr(0, at);
+    bool ofPaint = before.ends_with("fill-") || before.ends_with("stroke-") || before.ends_with("stop-") ||
+                   before.ends_with("flood-");
+    if (!ofPaint) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void SvgPiece::parse() const {
@@ -163,7 +181,7 @@ void SvgPiece::parse() const {
   RsvgRectangle ink{}, logical{};
   if (rsvg_handle_get_geometry_for_layer(handle, nullptr, &viewport, &ink, &logical, &error)) {
     bounds_ = Rect{ink.x, ink.y, ink.width, ink.height};
-    if (!bounds_->empty()) {
+    if (!bounds_->empty() && mayComposeLayers(document_)) {
       if (auto framed = framedDocument(document_, *bounds_)) {
         framed_ = readHandle(*framed);
         if (framed_) frame_ = bounds_;

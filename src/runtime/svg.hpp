@@ -79,7 +79,7 @@ class SvgPiece {
   mutable void* handle_ = nullptr;  // RsvgHandle* of the document as given, unless the framed one is read
   // A handle of the same document framed to its own painted area, so that librsvg's layers (opacity,
   // filters, masks) are not cut off outside an implicit page at the origin; null when the document
-  // brings its own frame.
+  // brings its own frame or composes no layer, and then the plain handle draws.
   mutable void* framed_ = nullptr;
   mutable std::optional<Rect> frame_;
   mutable std::optional<std::string> problem_;

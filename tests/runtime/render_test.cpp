@@ -416,13 +416,25 @@ TEST_F(RenderTest, CaptureIgnoresTheRootsPlaceAndLeavesOutHiddenChildren) {
 
 namespace {
 
-TEST(SvgPieceLayers, OpacityGroupsAreNotCutOffAtTheOrigin) {
-  auto shape = rt::make<rt::SvgShape>(drawing::piece("<circle r='40' fill='#ff0000' opacity='0.5'/>"));
-  rt::BitmapData picture(100, 100);
-  picture.draw(*shape, rt::Matrix::translation(50, 50));
-  EXPECT_GT(picture.getPixel32(25, 25) >> 24, 0x60u) << "the quarter left of and above the origin";
-  EXPECT_GT(picture.getPixel32(75, 75) >> 24, 0x60u);
-  EXPECT_EQ(shape->contentBounds(), (rt::Rect{-40, -40, 80, 80}));
+// Layers (however a document asks for one: an opacity, a clip, one set by a class) are not cut off at
+// the page left of and above the origin; a document without them draws from the tree that measured it,
+// all the same.
+TEST(SvgPieceLayers, LayersAreNotCutOffAtTheOrigin) {
+  for (const char* body : {
+           "<circle r='40' fill='#ff0000' opacity='0.5'/>",
+           "<style>.soft { opacity: .5 }</style><circle class='soft' r='40' fill='#ff0000'/>",
+           "<clipPath id='c'><rect x='-40' y='-40' width='80' height='80'/></clipPath>"
+           "<circle r='40' fill='#ff0000' fill-opacity='.5' clip-path='url(#c)'/>",
+           "<circle r='40' fill='#ff0000' fill-opacity='.5'/>",
+       }) {
+    auto shape = rt::make<rt::SvgShape>(drawing::piece(body));
+    rt::BitmapData picture(100, 100);
+    picture.draw(*shape, rt::Matrix::translation(50, 50));
+    EXPECT_GT(picture.getPixel32(25, 25) >> 24, 0x60u)
+        << "the quarter left of and above the origin: " << body;
+    EXPECT_GT(picture.getPixel32(75, 75) >> 24, 0x60u) << body;
+    EXPECT_EQ(shape->contentBounds(), (rt::Rect{-40, -40, 80, 80})) << body;
+  }
 }
 
 }  // namespace
