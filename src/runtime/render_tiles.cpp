@@ -1,7 +1,6 @@
 #include "runtime/render_tiles.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -35,10 +34,6 @@ cairo_surface_t* record(const std::function<void(cairo_t*)>& paint, double sx, d
   paint(cr);
   cairo_destroy(cr);
   return recording;
-}
-
-double msSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 // The drawing as its tiles at this scale paint it: from a recording of it.
@@ -164,27 +159,22 @@ bool TileRecording::startMaking(int tilesLeft, bool onlyFirst) {
   std::lock_guard lock(mutex_);
   // Walks of one drawing wait for each other: another is begun once the last one is done, while more
   // tiles wait than there are recordings.
-  bool pays = made_ == 0 || (!onlyFirst && walking_ == 0 && tilesLeft > made_);
-  if (pays) {
+  bool begins = made_ == 0 || (!onlyFirst && walking_ == 0 && tilesLeft > made_);
+  if (begins) {
     ++made_;
     ++walking_;
   }
-  return pays;
+  return begins;
 }
 
 void TileRecording::make() {
-  auto start = std::chrono::steady_clock::now();
   cairo_surface_t* recording = record(paint_, sx_, sy_);  // the drawing serialises its own walks
-  double ms = msSince(start);
   std::lock_guard lock(mutex_);
   free_.push_back(recording);
   --walking_;
-  ++walks_;
-  walkMs_ += ms;
 }
 
 void TileRecording::replay(cairo_t* cr, cairo_surface_t* recording) {
-  auto start = std::chrono::steady_clock::now();
   // The context is set to the drawing's units; the recording holds the scale already, and only the
   // tile's place is left to apply, in whole pixels.
   cairo_matrix_t units;
@@ -192,10 +182,6 @@ void TileRecording::replay(cairo_t* cr, cairo_surface_t* recording) {
   cairo_identity_matrix(cr);
   cairo_set_source_surface(cr, recording, units.x0, units.y0);
   cairo_paint(cr);
-  double ms = msSince(start);
-  std::lock_guard lock(mutex_);
-  ++tiles_;
-  tileMs_ += ms;
 }
 
 void TileRecording::giveBack(cairo_surface_t* recording) {

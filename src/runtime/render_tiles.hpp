@@ -23,9 +23,9 @@ namespace rt {
 //
 // A recording is replayed by one thread at a time: Cairo keeps its index of the commands in view on
 // the recording itself, and the groups that the drawing composes apart are recordings within it. So
-// threads painting tiles of one drawing side by side each take a recording of their own, and another
-// is made (librsvg walking the drawing again, one walk at a time) only while that pays: while the tiles
-// left, shared among one more recording, take longer than the walks it waits for.
+// threads painting tiles of one drawing side by side each take a recording of their own. Another is
+// made (librsvg walking the drawing again) once the last walk is done, while more tiles wait than
+// there are recordings: walks of one drawing go one at a time, through its one tree.
 class TileRecording {
  public:
   TileRecording(std::function<void(cairo_t*)> paint, double sx, double sy);
@@ -36,7 +36,7 @@ class TileRecording {
   // A free recording, taken until it is given back; null when every one made is in use, or none is
   // made yet.
   cairo_surface_t* tryTake();
-  // Whether one more recording would pay now, while `tilesLeft` tiles still wait for one (with
+  // Whether one more recording is to be made now, while `tilesLeft` tiles still wait for one (with
   // `onlyFirst`, only while none is made); if so it counts as being made, and the caller makes it.
   bool startMaking(int tilesLeft, bool onlyFirst);
   // Makes a recording, free for the taking: librsvg walks the drawing, one walk of it at a time.
@@ -55,9 +55,6 @@ class TileRecording {
   std::mutex mutex_;
   std::vector<cairo_surface_t*> free_;
   int made_ = 0, walking_ = 0;
-  // What the walks and the tiles took so far, for telling whether another recording pays.
-  int walks_ = 0, tiles_ = 0;
-  double walkMs_ = 0, tileMs_ = 0;
 };
 
 // The recordings of the drawings whose tiles are being made, kept for a while after their last use
