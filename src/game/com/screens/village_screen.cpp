@@ -184,7 +184,8 @@ void villageScreen::onRelease() {
   rt::tween::killTweensOf(container());  // it stays where it is
   Repository::myPosX = container().x();
   if (!Repository::isSelected) tapsOn();
-  collectGarbage();
+  // A moment later, so that what the release opens (a panel, the shop) shows first.
+  rt::setTimeout(*this, collectAfterReleaseMs, [] { collectGarbage(); });
 }
 
 // Taps on the houses. A tap counts only when the finger has not moved more than the tolerance along x

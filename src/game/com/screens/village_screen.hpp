@@ -38,6 +38,7 @@ class villageScreen : public rt::Clip {
   static constexpr double coverAfterArrivalMs = 400;
   static constexpr double leaveAfterArrivalMs = 3000;
   static constexpr double trailAfterCoverMs = 700;
+  static constexpr double collectAfterReleaseMs = 250;  // the garbage collection after a drag or a tap
 
   // The shell's creators and the village's own remover, in the order the shell hands them over.
   // `addHairScreen` and `addMiniGameScreen` are kept but no house leads there.
