@@ -1,8 +1,23 @@
 #include "runtime/render_bands.hpp"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace rt {
+
+void drawOnRows(cairo_surface_t* target, int from, int to,
+                const std::function<void(cairo_t*, cairo_surface_t*)>& draw) {
+  int stride = cairo_image_surface_get_stride(target);
+  cairo_surface_t* rows = cairo_image_surface_create_for_data(
+      cairo_image_surface_get_data(target) + static_cast<std::ptrdiff_t>(from) * stride,
+      cairo_image_surface_get_format(target), cairo_image_surface_get_width(target), to - from, stride);
+  cairo_surface_set_device_offset(rows, 0, -from);
+  cairo_t* cr = cairo_create(rows);
+  draw(cr, rows);
+  cairo_destroy(cr);
+  cairo_surface_finish(rows);
+  cairo_surface_destroy(rows);
+}
 
 BandWorkers::BandWorkers(int helpers) {
   for (int i = 0; i < helpers; ++i) {

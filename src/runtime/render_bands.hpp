@@ -3,6 +3,8 @@
 // frame where most of the screen changes (a zoom, a scroll) costs a fraction of the time. The renderer
 // owns one; the threads sleep while there is nothing to compose.
 
+#include <cairo.h>
+
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -11,6 +13,12 @@
 #include <vector>
 
 namespace rt {
+
+// Draws into the rows [from, to) of an image surface through a surface of their own over those rows,
+// placed at them, so that threads may draw bands of one surface side by side: `draw` gets a context and
+// the surface it draws on.
+void drawOnRows(cairo_surface_t* target, int from, int to,
+                const std::function<void(cairo_t*, cairo_surface_t*)>& draw);
 
 class BandWorkers {
  public:

@@ -14,21 +14,14 @@
 namespace rt {
 namespace {
 
-// Paints the rows [from, to) of the raster in the drawing's own units, through a surface of their own
-// over those rows, so that threads may paint bands of one raster side by side.
+// Paints the rows [from, to) of the raster in the drawing's own units, beside other threads painting
+// its other rows.
 void paintRows(Raster& r, int from, int to, const std::function<void(cairo_t*)>& paint) {
-  int stride = cairo_image_surface_get_stride(r.surface);
-  cairo_surface_t* rows = cairo_image_surface_create_for_data(
-      cairo_image_surface_get_data(r.surface) + static_cast<std::ptrdiff_t>(from) * stride,
-      cairo_image_surface_get_format(r.surface), r.width, to - from, stride);
-  cairo_surface_set_device_offset(rows, 0, -from);
-  cairo_t* cr = cairo_create(rows);
-  cairo_translate(cr, -r.x0, -r.y0);
-  cairo_scale(cr, r.sx, r.sy);
-  paint(cr);
-  cairo_destroy(cr);
-  cairo_surface_finish(rows);
-  cairo_surface_destroy(rows);
+  drawOnRows(r.surface, from, to, [&](cairo_t* cr, cairo_surface_t* /*rows*/) {
+    cairo_translate(cr, -r.x0, -r.y0);
+    cairo_scale(cr, r.sx, r.sy);
+    paint(cr);
+  });
 }
 
 // The jobs of one frame and who has taken which; each worker runs work() until none is left.

@@ -160,10 +160,7 @@ bool TileRecording::startMaking(int tilesLeft, bool onlyFirst) {
   // Walks of one drawing wait for each other: another is begun once the last one is done, while more
   // tiles wait than there are recordings.
   bool begins = made_ == 0 || (!onlyFirst && walking_ == 0 && tilesLeft > made_);
-  if (begins) {
-    ++made_;
-    ++walking_;
-  }
+  if (begins) countMaking();
   return begins;
 }
 
@@ -194,8 +191,7 @@ void TileRecording::paint(cairo_t* cr) {
   if (!recording) {
     {
       std::lock_guard lock(mutex_);
-      ++made_;
-      ++walking_;
+      countMaking();
     }
     make();
     recording = tryTake();

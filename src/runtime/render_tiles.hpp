@@ -50,6 +50,11 @@ class TileRecording {
   void setPaint(std::function<void(cairo_t*)> paint) { paint_ = std::move(paint); }
 
  private:
+  // Counts a recording as being made (under the mutex).
+  void countMaking() {
+    ++made_;
+    ++walking_;
+  }
   std::function<void(cairo_t*)> paint_;
   double sx_, sy_;
   std::mutex mutex_;

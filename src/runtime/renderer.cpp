@@ -63,18 +63,11 @@ void paintColour(cairo_t* cr, const Rect& area, std::uint32_t argb) {
 void playBand(cairo_surface_t* target, const Steps& steps, const Rect& band,
               std::optional<std::uint32_t> clear) {
   if (band.empty()) return;
-  int y0 = static_cast<int>(band.y), stride = cairo_image_surface_get_stride(target);
-  cairo_surface_t* rows = cairo_image_surface_create_for_data(
-      cairo_image_surface_get_data(target) + static_cast<std::ptrdiff_t>(y0) * stride,
-      cairo_image_surface_get_format(target), cairo_image_surface_get_width(target),
-      static_cast<int>(band.height), stride);
-  cairo_surface_set_device_offset(rows, 0, -y0);
-  cairo_t* cr = cairo_create(rows);
-  if (clear && !coversOpaquely(steps, band)) paintColour(cr, band, *clear);
-  rt::play(cr, rows, steps, band);
-  cairo_destroy(cr);
-  cairo_surface_finish(rows);
-  cairo_surface_destroy(rows);
+  int y0 = static_cast<int>(band.y);
+  drawOnRows(target, y0, y0 + static_cast<int>(band.height), [&](cairo_t* cr, cairo_surface_t* rows) {
+    if (clear && !coversOpaquely(steps, band)) paintColour(cr, band, *clear);
+    rt::play(cr, rows, steps, band);
+  });
 }
 
 // The rows at which the area is cut into that many bands, top and bottom included: bands that cost
